@@ -1,0 +1,79 @@
+#include "engine/app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out) && out >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const char* const* argv) {
+    AppOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--offline") {
+            options.offline = true;
+        } else if (flag == "--data-dir" || flag == "--input-script" || flag == "--screenshot" || flag == "--scene" ||
+                   flag == "--quit-after" || flag == "--seed") {
+            if (!value(text) || text.empty()) return Error{flag + " needs a value"};
+            if (flag == "--data-dir") options.dataDir = text;
+            else if (flag == "--input-script") options.inputScript = text;
+            else if (flag == "--screenshot") options.screenshot = text;
+            else if (flag == "--scene") options.scene = text;
+            else if (flag == "--quit-after") {
+                double seconds = 0;
+                if (!ParseDouble(text, seconds)) return Error{"--quit-after takes a number of seconds, not \"" + text + "\""};
+                options.quitAfter = seconds;
+            } else {
+                std::uint64_t seed = 0;
+                if (!ParseUnsigned(text, seed)) return Error{"--seed takes a whole number, not \"" + text + "\""};
+                options.seed = seed;
+            }
+        } else {
+            return Error{"unknown option \"" + flag + "\""};
+        }
+    }
+    return options;
+}
+
+std::string AppOptions::Usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --data-dir DIR        where the save file and settings live\n"
+           "                        (default $XDG_DATA_HOME/brisolo, else ~/.local/share/brisolo)\n"
+           "  --headless            no window and no audio; fixed frame step and a virtual clock\n"
+           "  --quit-after SECONDS  quit after this much run time (also while the game is paused)\n"
+           "  --input-script FILE   play a script of taps, clicks and checks (see docs/engine.md)\n"
+           "  --screenshot FILE     save a PNG of the last frame when quitting\n"
+           "  --seed N              seed the game's randomness\n"
+           "  --offline             behave as if there were no internet connection\n"
+           "  --scene NAME          start in this scene (e.g. gallery)\n"
+           "  --help                this text\n";
+}
+
+}  // namespace engine

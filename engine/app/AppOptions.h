@@ -1,0 +1,29 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    bool headless = false;
+    std::optional<double> quitAfter;  // unscaled run time
+    std::optional<std::filesystem::path> inputScript;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::uint64_t> seed;
+    bool offline = false;
+    std::optional<std::string> scene;
+    bool help = false;
+
+    struct Error {
+        std::string message;
+    };
+    static std::variant<AppOptions, Error> Parse(int argc, const char* const* argv);
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace engine
