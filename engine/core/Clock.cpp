@@ -23,13 +23,17 @@ DateTime Clock::ToLocal(DateTime time) const {
     return UtcToLocal(time.WithKind(DateTimeKind::Utc));
 }
 
-std::int64_t Clock::ToFileTime(DateTime time) const { return ToUtc(time).Ticks() - DateTime::FileTimeEpochTicks; }
+std::int64_t Clock::ToFileTime(DateTime time) const {
+    return ToUtc(time).Ticks() - DateTime::FileTimeEpochTicks;
+}
 
 DateTime Clock::FromFileTime(std::int64_t fileTime) const {
     // Saturate before adding the epoch so hostile counts cannot overflow.
     std::int64_t ticks = 0;
-    if (fileTime > DateTime::MaxTicks - DateTime::FileTimeEpochTicks) ticks = DateTime::MaxTicks;
-    else if (fileTime > -DateTime::FileTimeEpochTicks) ticks = fileTime + DateTime::FileTimeEpochTicks;
+    if (fileTime > DateTime::MaxTicks - DateTime::FileTimeEpochTicks)
+        ticks = DateTime::MaxTicks;
+    else if (fileTime > -DateTime::FileTimeEpochTicks)
+        ticks = fileTime + DateTime::FileTimeEpochTicks;
     return ToLocal(DateTime(ticks, DateTimeKind::Utc));
 }
 
@@ -61,9 +65,9 @@ DateTime SystemClock::LocalToUtc(DateTime local) const {
     const std::time_t seconds = std::mktime(&fields);
     if (fields.tm_wday == -1) return local.WithKind(DateTimeKind::Utc);
     const std::int64_t subSecond = local.Ticks() % TimeSpan::TicksPerSecond;
-    return DateTime(DateTime::UnixEpochTicks + static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond +
-                        subSecond,
-                    DateTimeKind::Utc);
+    return DateTime(
+        DateTime::UnixEpochTicks + static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond + subSecond,
+        DateTimeKind::Utc);
 }
 
 FakeClock::FakeClock(DateTime utcNow, TimeSpan utcOffset, std::optional<DaylightSavingRule> daylightSaving)
@@ -79,7 +83,9 @@ void FakeClock::SetUtcNow(DateTime utcNow) {
     utcNow_ = utcNow.WithKind(DateTimeKind::Utc);
 }
 
-void FakeClock::SetNow(DateTime localNow) { SetUtcNow(ToUtc(localNow.WithKind(DateTimeKind::Local))); }
+void FakeClock::SetNow(DateTime localNow) {
+    SetUtcNow(ToUtc(localNow.WithKind(DateTimeKind::Local)));
+}
 
 void FakeClock::Advance(double seconds) {
     std::lock_guard lock(mutex_);
@@ -102,7 +108,8 @@ DateTime FakeClock::StandardToLocal(DateTime standard) const {
     const int year = standard.Year();
     const DateTime start(year, rule.startMonth, rule.startDay, rule.startHour, 0, 0);
     const DateTime end(year, rule.endMonth, rule.endDay, rule.endHour, 0, 0);
-    const bool saving = start <= end ? (standard >= start && standard < end) : (standard >= start || standard < end);
+    const bool saving =
+        start <= end ? (standard >= start && standard < end) : (standard >= start || standard < end);
     return saving ? standard + rule.shift : standard;
 }
 

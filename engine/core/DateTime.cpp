@@ -16,10 +16,11 @@ constexpr std::array<int, 13> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 
 
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Sun", "Mon", "Tue", "Wed",
+                                                               "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -74,7 +75,9 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
     return days;
 }
 
-CivilDate CivilOf(const DateTime& time) { return CivilFromDays(time.Ticks() / TimeSpan::TicksPerDay); }
+CivilDate CivilOf(const DateTime& time) {
+    return CivilFromDays(time.Ticks() / TimeSpan::TicksPerDay);
+}
 
 // --- patterns ---
 
@@ -123,7 +126,9 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     out += digits;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -132,11 +137,15 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Reads between minDigits and maxDigits decimal digits from the front of text.
+// Reads between minDigits and maxDigits decimal digits from the front of text; nine at most, so the
+// value always fits.
 std::optional<int> ReadNumber(std::string_view& text, int minDigits, int maxDigits) {
+    if (minDigits > 9) return std::nullopt;
+    maxDigits = std::min(maxDigits, 9);
     int value = 0;
     int count = 0;
-    while (count < maxDigits && count < static_cast<int>(text.size()) && text[count] >= '0' && text[count] <= '9') {
+    while (count < maxDigits && count < static_cast<int>(text.size()) && text[count] >= '0' &&
+           text[count] <= '9') {
         value = value * 10 + (text[count] - '0');
         ++count;
     }
@@ -158,22 +167,36 @@ std::optional<int> ReadName(std::string_view& text, const std::array<std::string
 
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(ToTicks(days, TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(ToTicks(hours, TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return TimeSpan(ToTicks(minutes, TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(ToTicks(seconds, TicksPerSecond)); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return TimeSpan(ToTicks(days, TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return TimeSpan(ToTicks(hours, TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return TimeSpan(ToTicks(minutes, TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return TimeSpan(ToTicks(seconds, TicksPerSecond));
+}
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return TimeSpan(ToTicks(milliseconds, TicksPerMillisecond));
 }
 
 TimeSpan TimeSpan::operator-() const {
-    return TimeSpan(ticks_ == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
-                                                                       : -ticks_);
+    return TimeSpan(ticks_ == std::numeric_limits<std::int64_t>::min()
+                        ? std::numeric_limits<std::int64_t>::max()
+                        : -ticks_);
 }
-TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(SaturatingAdd(ticks_, other.ticks_)); }
-TimeSpan TimeSpan::operator-(TimeSpan other) const { return *this + (-other); }
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    return TimeSpan(SaturatingAdd(ticks_, other.ticks_));
+}
+TimeSpan TimeSpan::operator-(TimeSpan other) const {
+    return *this + (-other);
+}
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(year, month, day, 0, 0, 0, kind) {}
+DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
+    : DateTime(year, month, day, 0, 0, 0, kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
     year = std::clamp(year, 1, 9999);
@@ -190,11 +213,14 @@ std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int ho
         return std::nullopt;
     const std::int64_t ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay +
                                hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-                               second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+                               second * TimeSpan::TicksPerSecond +
+                               millisecond * TimeSpan::TicksPerMillisecond;
     return DateTime(ticks, kind);
 }
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) return 0;
@@ -202,30 +228,58 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? days + 1 : days;
 }
 
-int DateTime::Year() const { return CivilOf(*this).year; }
-int DateTime::Month() const { return CivilOf(*this).month; }
-int DateTime::Day() const { return CivilOf(*this).day; }
-int DateTime::Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-int DateTime::Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-int DateTime::Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
+int DateTime::Year() const {
+    return CivilOf(*this).year;
+}
+int DateTime::Month() const {
+    return CivilOf(*this).month;
+}
+int DateTime::Day() const {
+    return CivilOf(*this).day;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000);
+}
 
 ::engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     return static_cast<::engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_);
+}
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan(ticks_ % TimeSpan::TicksPerDay);
+}
 
-DateTime DateTime::AddTicks(std::int64_t ticks) const { return DateTime(SaturatingAdd(ticks_, ticks), kind_); }
+DateTime DateTime::AddTicks(std::int64_t ticks) const {
+    return DateTime(SaturatingAdd(ticks_, ticks), kind_);
+}
 DateTime DateTime::AddMilliseconds(double value) const {
     return AddTicks(ToTicks(value, TimeSpan::TicksPerMillisecond));
 }
-DateTime DateTime::AddSeconds(double value) const { return AddTicks(ToTicks(value, TimeSpan::TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double value) const { return AddTicks(ToTicks(value, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddHours(double value) const { return AddTicks(ToTicks(value, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddDays(double value) const { return AddTicks(ToTicks(value, TimeSpan::TicksPerDay)); }
+DateTime DateTime::AddSeconds(double value) const {
+    return AddTicks(ToTicks(value, TimeSpan::TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddTicks(ToTicks(value, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddTicks(ToTicks(value, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddTicks(ToTicks(value, TimeSpan::TicksPerDay));
+}
 
 std::string DateTime::ToString(std::string_view pattern) const {
     const CivilDate date = CivilOf(*this);
@@ -233,19 +287,33 @@ std::string DateTime::ToString(std::string_view pattern) const {
     ForEachToken(pattern, [&](const PatternToken& token) {
         const int n = token.count;
         switch (token.letter) {
-            case 0: out += token.literal; break;
+            case 0:
+                out += token.literal;
+                break;
             case 'd':
-                if (n <= 2) AppendPadded(out, date.day, n);
-                else out += (n == 3 ? kDayAbbreviations : kDayNames)[static_cast<int>(DayOfWeek())];
+                if (n <= 2)
+                    AppendPadded(out, date.day, n);
+                else
+                    out += (n == 3 ? kDayAbbreviations : kDayNames)[static_cast<int>(DayOfWeek())];
                 break;
             case 'M':
-                if (n <= 2) AppendPadded(out, date.month, n);
-                else out += (n == 3 ? kMonthAbbreviations : kMonthNames)[date.month - 1];
+                if (n <= 2)
+                    AppendPadded(out, date.month, n);
+                else
+                    out += (n == 3 ? kMonthAbbreviations : kMonthNames)[date.month - 1];
                 break;
-            case 'y': AppendPadded(out, n <= 2 ? date.year % 100 : date.year, n); break;
-            case 'H': AppendPadded(out, Hour(), std::min(n, 2)); break;
-            case 'm': AppendPadded(out, Minute(), std::min(n, 2)); break;
-            case 's': AppendPadded(out, Second(), std::min(n, 2)); break;
+            case 'y':
+                AppendPadded(out, n <= 2 ? date.year % 100 : date.year, n);
+                break;
+            case 'H':
+                AppendPadded(out, Hour(), std::min(n, 2));
+                break;
+            case 'm':
+                AppendPadded(out, Minute(), std::min(n, 2));
+                break;
+            case 's':
+                AppendPadded(out, Second(), std::min(n, 2));
+                break;
             case 'f': {
                 const int digits = std::min(n, 7);
                 std::int64_t fraction = ticks_ % TimeSpan::TicksPerSecond;
@@ -259,7 +327,8 @@ std::string DateTime::ToString(std::string_view pattern) const {
     return out;
 }
 
-std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern, DateTimeKind kind) {
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern,
+                                             DateTimeKind kind) {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     std::int64_t fractionTicks = 0;
     std::optional<int> weekday;
@@ -287,10 +356,14 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
                     return true;
                 }
                 return false;
-            case 'y': return n >= 3 && number(year, std::max(n, 4), std::max(n, 4));
-            case 'H': return number(hour, std::min(n, 2), 2);
-            case 'm': return number(minute, std::min(n, 2), 2);
-            case 's': return number(second, std::min(n, 2), 2);
+            case 'y':
+                return n >= 3 && number(year, std::max(n, 4), std::max(n, 4));
+            case 'H':
+                return number(hour, std::min(n, 2), 2);
+            case 'm':
+                return number(minute, std::min(n, 2), 2);
+            case 's':
+                return number(second, std::min(n, 2), 2);
             case 'f': {
                 const int digits = std::min(n, 7);
                 int fraction = 0;

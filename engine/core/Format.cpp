@@ -45,8 +45,8 @@ Decimal FromFloating(F value, int significantDigits) {
     number.negative = std::signbit(value);
     if (value == 0) return number;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                      significantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer, result.ptr - buffer);  // "d.ddde+XX"
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e))
@@ -64,6 +64,7 @@ void RoundToFraction(Decimal& number, int fractionDigits) {
     const int keep = number.scale + fractionDigits;
     if (keep < 0) {
         number.digits.clear();
+        number.scale = 0;
         return;
     }
     if (keep >= static_cast<int>(number.digits.size())) return;
@@ -79,6 +80,7 @@ void RoundToFraction(Decimal& number, int fractionDigits) {
         }
     }
     StripTrailingZeros(number);
+    if (number.IsZero()) number.scale = 0;
 }
 
 std::string IntegerPart(const Decimal& number) {
@@ -95,6 +97,7 @@ char FractionDigit(const Decimal& number, int index) {
 }
 
 int SignificantFractionDigits(const Decimal& number) {
+    if (number.IsZero()) return 0;
     return std::max(0, static_cast<int>(number.digits.size()) - number.scale);
 }
 
@@ -235,7 +238,9 @@ std::string FormatCustom(Decimal number, std::string_view pattern) {
     int fractionIndex = 0;
     for (const auto& piece : parsed.pieces) {
         switch (piece.kind) {
-            case CustomPattern::Kind::Literal: out += piece.text; break;
+            case CustomPattern::Kind::Literal:
+                out += piece.text;
+                break;
             case CustomPattern::Kind::IntegerDigit: {
                 // The leftmost placeholder takes every digit the pattern has no room for.
                 if (integerIndex == 0)
@@ -266,34 +271,47 @@ struct Formatted {
     bool applied = true;  // false: the format did not fit the value and was ignored
 };
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+std::string NonFinite(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 Formatted FormatValue(const FormatArg::Value& value, std::string_view format) {
-    if (format.empty() || std::holds_alternative<std::string_view>(value) || std::holds_alternative<bool>(value))
+    if (const double* wide = std::get_if<double>(&value); wide && !std::isfinite(*wide))
+        return {NonFinite(*wide)};
+    if (const float* narrow = std::get_if<float>(&value); narrow && !std::isfinite(*narrow))
+        return {NonFinite(*narrow)};
+    if (format.empty() || std::holds_alternative<std::string_view>(value) ||
+        std::holds_alternative<bool>(value))
         return {Default(value)};
-    const double asDouble = std::holds_alternative<float>(value)    ? std::get<float>(value)
-                            : std::holds_alternative<double>(value) ? std::get<double>(value)
-                                                                    : 0.0;
-    if (std::isnan(asDouble)) return {"NaN"};
-    if (std::isinf(asDouble)) return {asDouble < 0 ? "-Infinity" : "Infinity"};
     const Decimal number = *ToDecimal(value);
 
     const bool standard = format.size() <= 3 && IsAsciiLetter(format[0]) &&
-                          (format.size() < 2 || IsDigit(format[1])) && (format.size() < 3 || IsDigit(format[2]));
+                          (format.size() < 2 || IsDigit(format[1])) &&
+                          (format.size() < 3 || IsDigit(format[2]));
     if (!standard) return {FormatCustom(number, format)};
 
     const int precision = format.size() > 1 ? std::stoi(std::string(format.substr(1))) : -1;
     switch (format[0]) {
         case 'N':
-        case 'n': return {FixedPoint(number, precision < 0 ? 2 : precision, true)};
+        case 'n':
+            return {FixedPoint(number, precision < 0 ? 2 : precision, true)};
         case 'F':
-        case 'f': return {FixedPoint(number, precision < 0 ? 2 : precision, false)};
+        case 'f':
+            return {FixedPoint(number, precision < 0 ? 2 : precision, false)};
         case 'D':
         case 'd':
             if (const auto* integer = std::get_if<FormatArg::Integer>(&value)) {
                 std::string digits = std::to_string(integer->magnitude);
-                if (static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
+                if (static_cast<int>(digits.size()) < precision)
+                    digits.insert(0, precision - digits.size(), '0');
                 return {(integer->negative ? "-" : "") + digits};
             }
             break;
@@ -347,8 +365,10 @@ std::optional<Item> ParseItem(std::string_view body) {
         item.alignment = left ? -static_cast<int>(width) : static_cast<int>(width);
         skipBlanks();
     }
-    if (i < body.size() && body[i] == ':') item.format = body.substr(i + 1);
-    else if (i < body.size()) return std::nullopt;
+    if (i < body.size() && body[i] == ':')
+        item.format = body.substr(i + 1);
+    else if (i < body.size())
+        return std::nullopt;
     if (item.format.find('{') != std::string_view::npos) return std::nullopt;
     return item;
 }
@@ -368,7 +388,10 @@ void WarnOnce(std::string_view format, std::string_view problem) {
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16);
-    std::string_view problem;
+    std::string_view problem;  // the first one is reported
+    auto note = [&](std::string_view what) {
+        if (problem.empty()) problem = what;
+    };
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
@@ -376,19 +399,20 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         if (c == '{' && !doubled) {
             const std::size_t close = format.find('}', i + 1);
             const std::size_t end = close == std::string_view::npos ? format.size() : close + 1;
-            const auto item = close == std::string_view::npos ? std::nullopt
-                                                              : ParseItem(format.substr(i + 1, close - i - 1));
+            const auto item = close == std::string_view::npos
+                                  ? std::nullopt
+                                  : ParseItem(format.substr(i + 1, close - i - 1));
             if (!item || item->index >= args.size()) {
-                problem = item ? "an item names a missing argument" : "malformed item";
+                note(item ? "an item names a missing argument" : "malformed item");
                 out += format.substr(i, end - i);
             } else {
                 Formatted formatted = FormatValue(args[item->index].Get(), item->format);
-                if (!formatted.applied) problem = "a format does not apply to its argument";
+                if (!formatted.applied) note("a format does not apply to its argument");
                 AppendAligned(out, formatted.text, item->alignment);
             }
             i = end;
         } else if (c == '{' || c == '}') {
-            if (!doubled) problem = "lone '}'";
+            if (!doubled) note("lone '}'");
             out += c;
             i += doubled ? 2 : 1;
         } else {

@@ -11,9 +11,9 @@
 // or \-escaped literals (no ';' sections, no %, no exponents, no ',' scaling). A double is first
 // taken to 15 significant digits and a float to 7, then every rounding is half away from zero, so
 // 1.005 formats as "1.01" with "0.##" and 1234.5 as "1,235" with "N0". A result that rounds to zero
-// has no minus sign. With no format a double shows up to 15 significant digits, a float up to 7,
-// switching to "1E+15" style outside 1E-05 .. 1E+15 (1E+07 for floats). Texts ignore formats; bools
-// read "True"/"False".
+// has no minus sign. With no format a double shows up to 15 significant digits and a float up to 7,
+// in the "1E+15" style from 1E+15 up (1E+07 for floats) and below 0.0001. Texts ignore formats;
+// bools read "True"/"False".
 //
 // Bad input is never fatal: a malformed item, a missing argument or a lone brace is copied to the
 // output as it stands (so it shows on screen), and a format that does not apply to the argument
@@ -33,7 +33,7 @@ namespace engine {
 // One argument of Format: a number, a text or a bool, kept with its own type (floats round to 7
 // significant digits, doubles to 15). Texts are borrowed: build these only for the call.
 class FormatArg {
-public:
+  public:
     struct Integer {
         bool negative;
         std::uint64_t magnitude;
@@ -41,8 +41,8 @@ public:
 
     // Implicit on purpose: Format's arguments convert at the call.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) : value_(std::in_place_type<Integer>, MakeInteger(value)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
+        : value_(std::in_place_type<Integer>, MakeInteger(value)) {}
     FormatArg(bool value) : value_(std::in_place_type<bool>, value) {}
     FormatArg(float value) : value_(std::in_place_type<float>, value) {}
     FormatArg(double value) : value_(std::in_place_type<double>, value) {}
@@ -54,7 +54,7 @@ public:
     using Value = std::variant<Integer, bool, float, double, std::string_view>;
     const Value& Get() const { return value_; }
 
-private:
+  private:
     template <std::integral T>
     static Integer MakeInteger(T value) {
         if constexpr (std::is_signed_v<T>) {

@@ -12,7 +12,9 @@ constexpr std::uint64_t kValueSteps = std::uint64_t{1} << 24;
 
 Random::Random(std::uint64_t seed) : engine_(seed) {}
 
-void Random::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    engine_.seed(seed);
+}
 
 std::uint64_t Random::Below(std::uint64_t bound) {
     // Reject the short top slice of the 64-bit range so every residue is equally likely.
@@ -28,7 +30,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Below(span)));
 }
 
-float Random::Value() { return static_cast<float>(Below(kValueSteps + 1)) / static_cast<float>(kValueSteps); }
+float Random::Value() {
+    return static_cast<float>(Below(kValueSteps + 1)) / static_cast<float>(kValueSteps);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (!(maxInclusive > minInclusive)) return minInclusive;

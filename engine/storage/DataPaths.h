@@ -1,0 +1,26 @@
+#pragma once
+// Where the game keeps its files: --data-dir DIR, else $XDG_DATA_HOME/brisolo, else
+// $HOME/.local/share/brisolo. The environment comes in as values so tests never read the real one.
+#include <filesystem>
+#include <string>
+
+#include "engine/storage/Result.h"
+
+namespace engine {
+
+struct DataDirSources {
+    std::string dataDirArgument;  // the value of --data-dir; empty when not given
+    std::string xdgDataHome;      // ignored unless absolute, as the XDG rules ask
+    std::string home;
+
+    // The only place that reads the process environment.
+    static DataDirSources FromEnvironment(std::string dataDirArgument);
+};
+
+// The folder the sources name (absolute), without touching the disk.
+Result<std::filesystem::path> ResolveDataDir(const DataDirSources& sources);
+
+// Resolves the folder, creates it when missing and clears temporaries a crashed write left there.
+Result<std::filesystem::path> PrepareDataDir(const DataDirSources& sources);
+
+}  // namespace engine
