@@ -1,0 +1,48 @@
+#include "game/hub/hud/HUDView.h"
+
+#include "engine/core/Log.h"
+
+namespace Brisolo::UI {
+
+ENGINE_REGISTER_COMPONENT(HUDView) {
+    type.Method("CheckUpgradePopupToOpen", &HUDView::CheckUpgradePopupToOpen);
+}
+
+void HUDView::OnInitialize() { SingletonInstance::OnInitialize(); }
+
+void HUDView::ToggleVisibility(bool enabled) {
+    IsEnabled = enabled;
+    engine::Log::Debug("HUDView.ToggleVisibility({})", enabled);
+}
+
+void HUDView::InitPrestigeUI() { engine::Log::Debug("HUDView.InitPrestigeUI"); }
+
+void HUDView::CheckUpgradePopupToOpen() { engine::Log::Debug("HUDView.CheckUpgradePopupToOpen"); }
+
+void HUDView::ValidateAndOpenUpgradePopUp() { engine::Log::Debug("HUDView.ValidateAndOpenUpgradePopUp"); }
+
+void HUDView::ValidateAndOpenPrestigeLevelUp() { engine::Log::Debug("HUDView.ValidateAndOpenPrestigeLevelUp"); }
+
+void HUDView::UIPrestigeUpdatesAndEffects() { engine::Log::Debug("HUDView.UIPrestigeUpdatesAndEffects"); }
+
+void HUDView::BlockPlayGameOnLevelUP() { engine::Log::Debug("HUDView.BlockPlayGameOnLevelUP"); }
+
+void HUDView::EnableCollectEffect(const CollectFXParticlesData& request) {
+    engine::Log::Debug("HUDView.EnableCollectEffect({}, {})", static_cast<int>(request.type), request.rate());
+}
+
+CollectFXParticlesData HUDView::CreateNewFXParticleData(CCollectFXType type, float rate) {
+    CollectFXParticlesData request(type);
+    request.SetRate(rate);
+    return request;
+}
+
+void HUDView::TriggerEnergyAnimation(bool addEnergy, bool playHudAnimationm) {
+    engine::Log::Debug("HUDView.TriggerEnergyAnimation({}, {})", addEnergy, playHudAnimationm);
+}
+
+void HUDView::OpenVideoOffer() { engine::Log::Debug("HUDView.OpenVideoOffer"); }
+
+void HUDView::ShowUpgrades() { engine::Log::Debug("HUDView.ShowUpgrades"); }
+
+}  // namespace Brisolo::UI
