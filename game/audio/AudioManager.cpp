@@ -1,10 +1,23 @@
 #include "game/audio/AudioManager.h"
 
 #include "engine/core/Log.h"
+#include "game/frame/scenes/GameSceneManager.h"
 
 namespace Brisolo::Managers {
 
 ENGINE_REGISTER_COMPONENT(AudioManager) {}
+
+engine::Routine AudioManager::LoadGeneralAudioReferences() {
+    generalAudioLoaded = true;
+    engine::Log::Debug("AUDIOMANAGER - LOADING kGeneralSoundGroup");
+    if (auto* switcher = GameSceneManager::GetInstance()) switcher->UnHoldLoadingScreen();
+    co_return;
+}
+
+engine::Routine AudioManager::LoadAudioReferences() {
+    engine::Log::Debug("AUDIOMANAGER - LOADING restaurant group");
+    co_return;
+}
 
 void AudioManager::PlaySound(const std::string& audioId, bool isBGM) {
     engine::Log::Debug("AUDIOMANAGER - PLAY {} {}", audioId, isBGM ? "(music)" : "");

@@ -20,6 +20,10 @@ public:
     void SetAudioStateForAd(bool state);
 
     bool GeneralAudioLoaded() const { return generalAudioLoaded; }
+    // Loads the general sound group (once per run) and releases the scene switch's hold.
+    engine::Routine LoadGeneralAudioReferences();
+    // Loads the current restaurant's sound group.
+    engine::Routine LoadAudioReferences();
 
 protected:
     bool generalAudioLoaded = false;
