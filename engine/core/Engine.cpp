@@ -44,6 +44,16 @@ void Engine::Shutdown() {
     updateList_.clear();
     systems_.clear();
     statics_.Clear();
+    // Later services may use earlier ones while they go, so they go last-installed first, each
+    // while the rest are still reachable.
+    while (!serviceOrder_.empty()) {
+        auto it = services_.find(serviceOrder_.back());
+        serviceOrder_.pop_back();
+        if (it == services_.end()) continue;
+        std::shared_ptr<void> doomed = std::move(it->second);
+        services_.erase(it);
+        doomed.reset();
+    }
     services_.clear();
     currentEngine = nullptr;
 }

@@ -70,7 +70,9 @@ public:
     template <class T>
     T& SetService(std::shared_ptr<T> service) {
         T& ref = *service;
-        services_[std::type_index(typeid(T))] = std::move(service);
+        const std::type_index key(typeid(T));
+        if (!services_.count(key)) serviceOrder_.push_back(key);
+        services_[key] = std::move(service);
         return ref;
     }
 
@@ -164,6 +166,7 @@ private:
     std::shared_ptr<Dispatcher> dispatcher_;
     Statics statics_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::type_index> serviceOrder_;  // services go in reverse order of installation
     std::vector<FrameSystem*> systems_;
     std::vector<std::jthread> threads_;
 
