@@ -1,0 +1,47 @@
+#include "engine/app/EngineServices.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/AnimatorControllers.h"
+#include "engine/app/AppControl.h"
+#include "engine/assets/AssetServices.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/device/Reachability.h"
+#include "engine/device/Screen.h"
+#include "engine/input/RawInput.h"
+#include "engine/sound/AudioClipLoader.h"
+#include "engine/sound/SoundDevice.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace engine {
+
+void InstallEngineServices(Engine& engine, const EngineServiceSetup& setup) {
+    engine.SetService(std::make_shared<AppControl>());
+    engine.SetService(std::make_shared<Screen>());
+    engine.SetService(std::make_shared<RawInputQueue>());
+    engine.SetService(std::make_shared<Reachability>(!setup.offline));
+    engine.SetService(std::make_shared<Random>(setup.seed));
+    Clock& clock = engine.SetService<Clock>(setup.clock ? setup.clock : std::make_shared<SystemClock>());
+    engine.SetService(std::make_shared<DataDirectory>(DataDirectory{setup.dataDir}));
+    engine.SetService(std::make_shared<StoredSettings>(setup.dataDir, clock));
+
+    AssetServicesSetup assets;
+    assets.roots = {setup.authoredAssets, setup.builtAssets};
+    assets.dataDir = setup.dataDir;
+    assets.remoteRoot = setup.remoteRoot;
+    assets.fallbackDocuments = std::make_shared<FolderDocumentSource>(setup.authoredAssets);
+    AssetServices installed = InstallAssetServices(engine, assets);
+    RegisterAudioLoader(*installed.catalog);
+    AnimatorControllers::RegisterLoader(*installed.catalog);
+    engine.SetService(std::make_shared<SceneSystem>(engine, installed.documents));
+
+    TweenSystem::Install(engine);
+    AnimationSystem::Of(engine);
+    SoundDevice::Install(engine, {.headless = setup.headless});
+}
+
+}  // namespace engine
