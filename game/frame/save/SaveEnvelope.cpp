@@ -1,0 +1,124 @@
+#include "game/frame/save/SaveEnvelope.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace Brisolo::Managers {
+namespace {
+
+constexpr std::uint8_t kMessageEnd = 0x0B;
+
+// Stream header (record 0x00, root id 1, header id -1, version 1.0), then the string record (0x06)
+// with object id 1.
+constexpr std::string_view kHeader(
+    "\x00"
+    "\x01\x00\x00\x00"
+    "\xFF\xFF\xFF\xFF"
+    "\x01\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x06"
+    "\x01\x00\x00\x00",
+    SaveEnvelope::HeaderBytes);
+
+std::uint8_t Byte(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]);
+}
+
+// Offset of the first byte that is not well-formed UTF-8 (overlong forms, surrogates and code points
+// past U+10FFFF included), or npos.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::uint8_t lead = Byte(text, at);
+        std::size_t length = 0;
+        std::uint8_t low = 0x80;
+        std::uint8_t high = 0xBF;  // allowed range of the second byte
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return at;
+        }
+        if (at + length > text.size()) return at;
+        const std::uint8_t second = Byte(text, at + 1);
+        if (second < low || second > high) return at;
+        for (std::size_t i = 2; i < length; ++i)
+            if ((Byte(text, at + i) & 0xC0) != 0x80) return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string SaveEnvelope::Wrap(std::string_view text) {
+    std::string bytes(kHeader);
+    bytes.reserve(HeaderBytes + MaxLengthPrefixBytes + text.size() + 1);
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+        std::uint8_t group = length & 0x7F;
+        length >>= 7;
+        if (length != 0) group |= 0x80;
+        bytes.push_back(static_cast<char>(group));
+    } while (length != 0);
+    bytes.append(text);
+    bytes.push_back(static_cast<char>(kMessageEnd));
+    return bytes;
+}
+
+engine::Result<std::string> SaveEnvelope::Unwrap(std::string_view bytes) {
+    using Read = engine::Result<std::string>;
+    if (bytes.size() < HeaderBytes + 2)
+        return Read::Failure(fmt::format("truncated: {} bytes is shorter than any save file", bytes.size()));
+    for (std::size_t at = 0; at < HeaderBytes; ++at)
+        if (bytes[at] != kHeader[at])
+            return Read::Failure(
+                fmt::format("not a save file: unexpected byte 0x{:02X} at offset {}", Byte(bytes, at), at));
+
+    std::uint32_t length = 0;
+    std::size_t at = HeaderBytes;
+    for (std::size_t group = 0;; ++group) {
+        if (at == bytes.size()) return Read::Failure("truncated inside the length prefix");
+        const std::uint8_t byte = Byte(bytes, at++);
+        const bool more = (byte & 0x80) != 0;
+        if (group == MaxLengthPrefixBytes - 1) {
+            if (more)
+                return Read::Failure(fmt::format("length prefix longer than {} bytes", MaxLengthPrefixBytes));
+            if (byte > 0x07) return Read::Failure("length prefix beyond the 32-bit string limit");
+        }
+        length |= static_cast<std::uint32_t>(byte & 0x7F) << (7 * group);
+        if (!more) {
+            // A writer never pads the prefix with empty groups.
+            if (byte == 0 && group > 0) return Read::Failure("length prefix is not in its shortest form");
+            break;
+        }
+    }
+
+    const std::size_t remaining = bytes.size() - at;
+    if (length > remaining)
+        return Read::Failure(
+            fmt::format("length {} runs past the end of the file ({} bytes left)", length, remaining));
+    if (length == remaining || Byte(bytes, at + length) != kMessageEnd)
+        return Read::Failure("missing end record after the text");
+    if (remaining > std::size_t{length} + 1)
+        return Read::Failure(fmt::format("{} trailing bytes after the end record", remaining - length - 1));
+
+    const std::string_view text = bytes.substr(at, length);
+    if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos)
+        return Read::Failure(fmt::format("invalid UTF-8 in the text at byte {}", bad));
+    return Read::Success(std::string(text));
+}
+
+}  // namespace Brisolo::Managers
