@@ -5,15 +5,20 @@
 #include <thread>
 
 #include "engine/app/AppControl.h"
+#include "engine/app/EngineServices.h"
+#include "engine/device/DeviceLanguage.h"
 #include "engine/app/Platform.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/core/Clock.h"
-#include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
-#include "engine/device/Screen.h"
-#include "engine/input/RawInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptPlayer.h"
 
 namespace engine {
 
@@ -31,18 +36,32 @@ void BlockMainThread(Engine& engine, double seconds) {
 
 int Application::Run(const AppSetup& setup) {
     Engine engine;
-    auto& control = engine.SetService(std::make_shared<AppControl>());
-    engine.SetService(std::make_shared<Screen>());
-    engine.SetService(std::make_shared<RawInputQueue>());
-    const std::uint64_t seed =
-        options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine.SetService(std::make_shared<Random>(seed));
+
+    // Loaded first, so a malformed script fails before a window opens and expect-log sees every line.
+    std::unique_ptr<ScriptPlayer> script;
+    if (options_.inputScript) {
+        Result<Script> loaded = LoadScriptFile(*options_.inputScript);
+        if (!loaded) {
+            Log::Error("{}", loaded.Error());
+            return 1;
+        }
+        script = std::make_unique<ScriptPlayer>(engine, std::move(loaded).Value());
+    }
+
+    Result<std::filesystem::path> dataDir =
+        PrepareDataDir(DataDirSources::FromEnvironment(options_.dataDir ? options_.dataDir->string() : ""));
+    if (!dataDir) {
+        std::cerr << "brisolo: " << dataDir.Error() << "\n";
+        return 1;
+    }
 
     std::unique_ptr<Platform> platform;
+    std::shared_ptr<Clock> clock;
     if (options_.headless) {
         platform = CreateHeadlessPlatform(engine);
         // Headless time is virtual: it starts at the real present and moves with the frames.
-        engine.SetService<Clock>(std::make_shared<FakeClock>(SystemClock().UtcNow(), SystemClock().Now() - SystemClock().UtcNow()));
+        const SystemClock system;
+        clock = std::make_shared<FakeClock>(system.UtcNow(), system.Now() - system.UtcNow());
     } else {
         std::string error;
         platform = CreateWindowPlatform(engine, error);
@@ -54,12 +73,43 @@ int Application::Run(const AppSetup& setup) {
                       << "  brisolo --headless --quit-after 30\n";
             return 1;
         }
-        engine.SetService<Clock>(std::make_shared<SystemClock>());
+        clock = std::make_shared<SystemClock>();
     }
 
-    auto documents = std::make_shared<FolderDocumentSource>(setup.authoredAssets);
-    engine.SetService<DocumentSource>(documents);
-    auto& scenes = engine.SetService(std::make_shared<SceneSystem>(engine, documents));
+    // Drawing: into the window when there is one, nowhere when headless.
+    std::unique_ptr<RenderBackend> backend;
+    auto* window = dynamic_cast<SdlPlatform*>(platform.get());
+    if (window) {
+        std::string error;
+        backend = SdlRenderBackend::CreateForWindow(window->Window(), error);
+        if (!backend) Log::Error("Nothing will be drawn: {}", error);
+    }
+
+    EngineServiceSetup services;
+    services.headless = platform->IsHeadless();
+    services.seed = options_.seed ? *options_.seed
+                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    services.clock = clock;
+    services.authoredAssets = setup.authoredAssets;
+    services.builtAssets = setup.builtAssets;
+    services.dataDir = dataDir.Value();
+    services.offline = options_.offline;
+    services.localeEnvironment = DeviceLanguage::ProcessEnvironment();
+    services.renderBackend = std::move(backend);
+    InstallEngineServices(engine, services);
+    auto& control = *engine.Service<AppControl>();
+    auto& scenes = *engine.Service<SceneSystem>();
+    auto& renderer = *engine.Service<Renderer>();
+    if (window) {
+        window->SetScreenshotSource([&renderer](const std::filesystem::path& file, std::string& error) {
+            return renderer.SaveScreenshot(file, error);
+        });
+    }
+    // The window's renderer must go before the window does.
+    struct BackendRelease {
+        Renderer& renderer;
+        ~BackendRelease() { renderer.ReplaceBackend(std::make_unique<NullRenderBackend>()); }
+    } backendRelease{renderer};
 
     if (setup.installGame) setup.installGame(engine, options_);
 

@@ -10,20 +10,26 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/Screen.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/input/RawInput.h"
 #include "engine/sound/AudioClipLoader.h"
 #include "engine/sound/SoundDevice.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/device/DeviceLanguage.h"
 
 namespace engine {
 
-void InstallEngineServices(Engine& engine, const EngineServiceSetup& setup) {
+void InstallEngineServices(Engine& engine, EngineServiceSetup& setup) {
     engine.SetService(std::make_shared<AppControl>());
     engine.SetService(std::make_shared<Screen>());
     engine.SetService(std::make_shared<RawInputQueue>());
     engine.SetService(std::make_shared<Reachability>(!setup.offline));
+    engine.SetService(std::make_shared<DeviceLanguage>(setup.localeEnvironment));
     engine.SetService(std::make_shared<Random>(setup.seed));
     Clock& clock = engine.SetService<Clock>(setup.clock ? setup.clock : std::make_shared<SystemClock>());
     engine.SetService(std::make_shared<DataDirectory>(DataDirectory{setup.dataDir}));
@@ -37,8 +43,17 @@ void InstallEngineServices(Engine& engine, const EngineServiceSetup& setup) {
     AssetServices installed = InstallAssetServices(engine, assets);
     RegisterAudioLoader(*installed.catalog);
     AnimatorControllers::RegisterLoader(*installed.catalog);
+    RegisterRenderLoaders(*installed.catalog);
     engine.SetService(std::make_shared<SceneSystem>(engine, installed.documents));
 
+    std::unique_ptr<RenderBackend> backend = std::move(setup.renderBackend);
+    if (!backend) {
+        const Screen& screen = *engine.Service<Screen>();
+        backend = std::make_unique<NullRenderBackend>(screen.Width(), screen.Height());
+    }
+    engine.SetService(std::make_shared<Renderer>(engine, std::move(backend), setup.builtAssets / "fonts"));
+
+    UiSystem::Install(engine);  // with the input it reads
     TweenSystem::Install(engine);
     AnimationSystem::Of(engine);
     SoundDevice::Install(engine, {.headless = setup.headless});

@@ -4,7 +4,11 @@
 // animation, sound, screen, input queue and reachability.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 
@@ -20,8 +24,12 @@ struct EngineServiceSetup {
     std::filesystem::path dataDir;     // must exist
     std::filesystem::path remoteRoot;  // remote-content packs; empty: everything ships locally
     bool offline = false;
+    // The locale variables (LC_ALL, LC_MESSAGES, LANG) the device language is read from.
+    std::map<std::string, std::string> localeEnvironment;
+    // Where drawing goes: the window's backend; none (headless) draws nowhere.
+    std::unique_ptr<RenderBackend> renderBackend;
 };
 
-void InstallEngineServices(Engine& engine, const EngineServiceSetup& setup);
+void InstallEngineServices(Engine& engine, EngineServiceSetup& setup);
 
 }  // namespace engine

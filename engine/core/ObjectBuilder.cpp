@@ -20,8 +20,14 @@ public:
             problems_.push_back("an object entry is not a JSON object");
             return nullptr;
         }
+        return BuildTop(json, scene, parent, parent == nullptr);
+    }
+
+    // A document's own root is one of its tops even when it is built under a parent (a prefab placed
+    // as a child): its paths start there.
+    SceneObject* BuildTop(const Json& json, Scene& scene, SceneObject* parent, bool isTop) {
         SceneObject* object = json.contains("prefab") ? BuildInstance(json, scene, parent) : BuildPlain(json, scene, parent);
-        if (object && !parent) tops_.push_back(object);
+        if (object && isTop) tops_.push_back(object);
         return object;
     }
 
@@ -139,7 +145,7 @@ private:
         }
         // The prefab's own references resolve inside the prefab.
         DocumentBuild inner(source_, problems_, depth_ + 1);
-        SceneObject* object = inner.Build(*root, scene, parent);
+        SceneObject* object = inner.BuildTop(*root, scene, parent, true);
         if (!object) return nullptr;
         inner.ResolveReferences();
         ApplyOverrides(json, inner, *object);

@@ -1,0 +1,50 @@
+#pragma once
+// The headless backend: draws nothing and keeps what it was asked to draw in the last frame, so
+// tests can read the drawing order, the positions, the colours and the clip of every call.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class NullRenderBackend final : public RenderBackend {
+public:
+    explicit NullRenderBackend(int width = 1920, int height = 1080) : size_{width, height} {}
+
+    struct DrawCall {
+        const Texture* texture = nullptr;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t triangleCount = 0;
+        std::optional<PixelRect> clip;
+        Rect bounds;  // of the call's vertices, in target pixels
+        Color color;  // of its first vertex
+    };
+
+    Size OutputSize() const override { return size_; }
+    bool DrawsPixels() const override { return false; }
+
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void SetClip(std::optional<PixelRect> clip) override { clip_ = clip; }
+    bool ReadPixels(Bitmap& out, std::string& error) override;
+    void Present() override { ++presentedFrames_; }
+
+    // The frame being drawn, or the last one once presented.
+    const std::vector<DrawCall>& Calls() const { return calls_; }
+    std::span<const Vertex> VerticesOf(const DrawCall& call) const {
+        return std::span<const Vertex>(vertices_).subspan(call.firstVertex, call.vertexCount);
+    }
+    std::uint64_t PresentedFrames() const { return presentedFrames_; }
+
+private:
+    Size size_;
+    std::optional<PixelRect> clip_;
+    std::vector<DrawCall> calls_;
+    std::vector<Vertex> vertices_;
+    std::uint64_t presentedFrames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// One uploaded texture. The backend destroys what is left when it goes, so a texture that outlives
+// its renderer never touches a destroyed SDL_Renderer.
+struct SdlRenderBackend::Device final : DeviceTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    ~Device() override { Release(); }
+    void Release() {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+};
+
+namespace {
+
+Uint8 ToByte(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+bool Same(float a, float b) {
+    return std::abs(a - b) < 0.01f;
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "unknown";
+    std::string name = info.name;
+    if (info.flags & SDL_RENDERER_SOFTWARE) name += " (software)";
+    return name;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window, std::string& error) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("no renderer for the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height,
+                                                                   std::string& error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = std::string("no offscreen surface (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = std::string("no software renderer (") + SDL_GetError() + ")";
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), name_(RendererName(renderer)) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& weak : devices_) {
+        if (auto device = weak.lock()) device->Release();
+    }
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+RenderBackend::Size SdlRenderBackend::OutputSize() const {
+    Size size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    Texture::DeviceSlot& slot = texture.Device();
+    auto* device = slot.owner == this ? static_cast<Device*>(slot.texture.get()) : nullptr;
+    if (device && device->texture && slot.version == texture.Version()) return device->texture;
+    if (!texture.HasPixels()) return nullptr;
+    const Bitmap& pixels = texture.Pixels();
+    if (!device || !device->texture || device->width != pixels.Width() || device->height != pixels.Height()) {
+        auto fresh = std::make_shared<Device>();
+        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           pixels.Width(), pixels.Height());
+        if (!fresh->texture) {
+            Log::Error("A texture of {}x{} could not be made: {}", pixels.Width(), pixels.Height(),
+                       SDL_GetError());
+            return nullptr;
+        }
+        fresh->width = pixels.Width();
+        fresh->height = pixels.Height();
+        SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+        if (devices_.size() >= pruneAt_) {
+            std::erase_if(devices_, [](const std::weak_ptr<Device>& weak) { return weak.expired(); });
+            pruneAt_ = std::max<std::size_t>(64, devices_.size() * 2);
+        }
+        devices_.push_back(fresh);
+        slot.owner = this;
+        slot.texture = fresh;
+        device = fresh.get();
+    }
+    SDL_UpdateTexture(device->texture, nullptr, pixels.Pixels().data(),
+                      pixels.Width() * static_cast<int>(sizeof(Rgba8)));
+    slot.version = texture.Version();
+    return device->texture;
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
+    SDL_Texture* device = nullptr;
+    if (texture) {
+        device = Upload(*texture);
+        if (!device) return;
+    }
+    if (software_ && CopyAlignedQuad(device, vertices, indices)) return;
+    if (texture != batchTexture_ || device != batchDevice_) {
+        Flush();
+        batchTexture_ = texture;
+        batchDevice_ = device;
+    }
+    const int base = static_cast<int>(batchVertices_.size());
+    for (const Vertex& v : vertices) {
+        batchVertices_.push_back(
+            {{v.position.x, v.position.y},
+             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+             {v.uv.x, v.uv.y}});
+    }
+    for (int index : indices) batchIndices_.push_back(base + index);
+}
+
+bool SdlRenderBackend::CopyAlignedQuad(SDL_Texture* device, std::span<const Vertex> v,
+                                       std::span<const int> indices) {
+    // Only the quads the renderer makes: corners in order, two triangles, one colour, no turn.
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad))
+        return false;
+    if (!Same(v[0].position.y, v[1].position.y) || !Same(v[3].position.y, v[2].position.y) ||
+        !Same(v[0].position.x, v[3].position.x) || !Same(v[1].position.x, v[2].position.x))
+        return false;
+    for (const Vertex& corner : v) {
+        if (!(corner.color == v[0].color)) return false;
+    }
+    Flush();
+    const Color& c = v[0].color;
+    const SDL_FRect dest{
+        std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
+        std::abs(v[1].position.x - v[0].position.x), std::abs(v[3].position.y - v[0].position.y)};
+    if (!device) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderFillRectF(renderer_, &dest);
+        return true;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(device, nullptr, nullptr, &width, &height);
+    const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
+    const float v0 = std::min(v[0].uv.y, v[2].uv.y), v1 = std::max(v[0].uv.y, v[2].uv.y);
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
+                          static_cast<int>(std::lround(v0 * static_cast<float>(height))),
+                          static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width))),
+                          static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
+    // The corner that shows the source's top-left says which way the quad is mirrored.
+    int flip = SDL_FLIP_NONE;
+    if (v[0].position.x > v[1].position.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (v[0].position.y > v[3].position.y) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(device, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+    SDL_SetTextureAlphaMod(device, ToByte(c.a));
+    SDL_RenderCopyExF(renderer_, device, &source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Triangles carry their colour in their vertices: leave the texture unmodulated for them.
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+    return true;
+}
+
+void SdlRenderBackend::Flush() {
+    if (!batchIndices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchDevice_, batchVertices_.data(),
+                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                           static_cast<int>(batchIndices_.size()));
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
+    Flush();
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlRenderBackend::ReadPixels(Bitmap& out, std::string& error) {
+    Flush();
+    const Size size = OutputSize();
+    Bitmap image(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                             size.width * static_cast<int>(sizeof(Rgba8))) != 0) {
+        error = std::string("the frame could not be read back (") + SDL_GetError() + ")";
+        return false;
+    }
+    out = std::move(image);
+    return true;
+}
+
+void SdlRenderBackend::Present() {
+    Flush();
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

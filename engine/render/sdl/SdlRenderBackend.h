@@ -1,0 +1,62 @@
+#pragma once
+// The SDL_Renderer backend: accelerated when the machine offers it, software otherwise. It can draw
+// into a window or into an offscreen surface (pixel tests, benchmarks) with SDL's software renderer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Null with `error` set when no renderer can be made for the window.
+    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window, std::string& error);
+    // Draws into a surface of its own with the software renderer; needs no display.
+    static std::unique_ptr<SdlRenderBackend> CreateSoftware(int width, int height, std::string& error);
+
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    Size OutputSize() const override;
+    bool DrawsPixels() const override { return true; }
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void SetClip(std::optional<PixelRect> clip) override;
+    bool ReadPixels(Bitmap& out, std::string& error) override;
+    void Present() override;
+
+    const std::string& Name() const { return name_; }
+
+    struct Device;
+
+private:
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+    void Flush();
+    SDL_Texture* Upload(const Texture& texture);
+    // SDL's software renderer draws axis-aligned quads as blits far faster than as triangles.
+    bool CopyAlignedQuad(SDL_Texture* device, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // owned when drawing offscreen
+    std::string name_;
+    bool software_ = false;
+    // Consecutive calls with one texture go to SDL as one batch.
+    const Texture* batchTexture_ = nullptr;
+    SDL_Texture* batchDevice_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<std::weak_ptr<Device>> devices_;
+    std::size_t pruneAt_ = 64;  // forgotten uploads are swept when the list grows past this
+};
+
+}  // namespace engine

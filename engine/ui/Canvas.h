@@ -1,0 +1,64 @@
+#pragma once
+// The root of a UI tree. A screen canvas lays its tree out on a reference resolution (1920x1080)
+// scaled to the window to match its height by default: the canvas is always 1080 units tall and as
+// wide as the window's aspect makes it (2520 at 21:9, 1440 at 4:3), so layouts anchor to the edges
+// they belong to and touch targets keep their size relative to the screen height.
+// `matchWidthOrHeight` blends toward matching the width (0) as the usual canvas scalers do.
+// Screen canvases draw after the world, lower `sortOrder` first (ties to the older canvas).
+//
+// A world canvas is a UI tree placed in the world through its object's transform (a customer's
+// bubble): its rectangle is its RectTransform's `sizeDelta` in the object's local units, and it is
+// drawn with the main camera after every world sprite (the UI pass follows the world pass) and before
+// the screen canvases.
+//
+// Canvases nested under another canvas are part of their root's tree; only root canvases draw.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class CanvasRenderMode { ScreenSpace = 0, WorldSpace = 1 };
+
+struct CanvasScale {
+    float scaleFactor = 1;  // window pixels per reference unit
+    Vec2 size;              // the canvas in reference units
+};
+
+class Canvas final : public Component {
+    ENGINE_COMPONENT(Canvas, Component)
+
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+    int sortOrder = 0;
+    Vec2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 1;  // 0 matches the width, 1 the height, between blends
+
+    void VisitFields(FieldVisitor& visitor) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The scale that fits `reference` to a window of `screen` pixels.
+    static CanvasScale ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    CanvasScale Scale() const;
+
+    bool IsRootCanvas() const;
+    RectTransform& CanvasRect();
+    // Sets a screen canvas's rectangle and transform for the current window size.
+    void Place();
+
+    // Maps `object`'s local units (it being this canvas's object or below it) to window pixels from
+    // the top-left.
+    Affine2D ObjectToScreen(const SceneObject& object) const;
+
+    // Root canvases in drawing order: world canvases first, then screen canvases by sort order.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Runs the layout pass of every root canvas now (layout groups, fitters, local positions).
+    static void ForceUpdateCanvases();
+};
+
+}  // namespace engine

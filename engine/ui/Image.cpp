@@ -1,0 +1,107 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EnumField.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Image) {}
+
+namespace {
+
+const EnumNames<ImageType> kTypes{
+    {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}};
+const EnumNames<FillMethod> kFillMethods{{FillMethod::Horizontal, "Horizontal"},
+                                         {FillMethod::Vertical, "Vertical"},
+                                         {FillMethod::Radial360, "Radial360"}};
+
+}  // namespace
+
+void Image::VisitFields(FieldVisitor& visitor) {
+    Graphic::VisitFields(visitor);
+    visitor.Field("sprite", spriteAddress_);
+    VisitEnum(visitor, "imageType", type, kTypes);  // "type" names the component in layouts
+    visitor.Field("preserveAspect", preserveAspect);
+    VisitEnum(visitor, "fillMethod", fillMethod, kFillMethods);
+    visitor.Field("fillOrigin", fillOrigin);
+    visitor.Field("fillAmount", fillAmount);
+    visitor.Field("fillClockwise", fillClockwise);
+    visitor.Field("cornerRadius", cornerRadius);
+    visitor.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+}
+
+void Image::Awake() {
+    Graphic::Awake();
+    if (!spriteAddress_.empty() && !sprite_) LoadSprite(spriteAddress_);
+}
+
+void Image::OnDestroy() {
+    AssetCatalog* catalog = Engine::Current().Service<AssetCatalog>();
+    if (catalog && load_) catalog->Release(load_);
+    load_.reset();
+}
+
+void Image::LoadSprite(const std::string& address) {
+    spriteAddress_ = address;
+    AssetCatalog* catalog = Engine::Current().Service<AssetCatalog>();
+    if (!catalog) {
+        Log::Warning("Image on '{}': no asset catalog to load \"{}\"", gameObject().Path(), address);
+        return;
+    }
+    if (load_) catalog->Release(load_);
+    auto handle = catalog->LoadAsync<Sprite>(address);
+    load_ = handle;
+    Ref<Image> self(this);
+    const AsyncOperation* expected = handle.get();
+    handle->OnCompleted([self, expected](AsyncOperation& operation) {
+        // A later request replaced this one, or the image is gone.
+        if (!self || self->load_.get() != expected || !operation.Succeeded()) return;
+        self->sprite_ = static_cast<AsyncResult<std::shared_ptr<const Sprite>>&>(operation).Result();
+    });
+}
+
+void Image::SetNativeSize() {
+    if (!sprite_) return;
+    rectTransform().SetSize(
+        {sprite_->rect.width / pixelsPerUnitMultiplier, sprite_->rect.height / pixelsPerUnitMultiplier});
+}
+
+ImageShape Image::Shape() const {
+    ImageShape shape;
+    shape.rect = rectTransform().rect();
+    shape.sprite = sprite_.get();
+    shape.type = type;
+    shape.preserveAspect = preserveAspect;
+    shape.fillMethod = fillMethod;
+    shape.fillOrigin = fillOrigin;
+    shape.fillAmount = fillAmount;
+    shape.fillClockwise = fillClockwise;
+    shape.borderScale = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+    return shape;
+}
+
+void Image::Draw(const UiDrawContext& context) {
+    const Color drawColor = DrawColor(context.alpha);
+    if (drawColor.a <= 0) return;
+    const ImageShape shape = Shape();
+    if (!sprite_ && cornerRadius > 0 && type == ImageType::Simple) {
+        context.renderer.FillRoundedRect(UiDrawContext::YDown(shape.rect), cornerRadius, drawColor,
+                                         context.ToScreenYDown());
+        return;
+    }
+    const UiMesh mesh = BuildImageMesh(shape);
+    if (mesh.indices.empty()) return;
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const UiVertex& v : mesh.vertices)
+        vertices.push_back({context.toScreen.Apply(v.position), drawColor, v.uv});
+    context.DrawMesh(sprite_ ? sprite_->texture.get() : nullptr, vertices, mesh.indices);
+}
+
+}  // namespace engine
