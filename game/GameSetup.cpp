@@ -1,5 +1,7 @@
 #include "game/GameSetup.h"
 
+#include "game/GameServices.h"
+
 namespace Brisolo {
 
 engine::AppSetup MakeGameSetup(const std::filesystem::path& authoredAssets, const std::filesystem::path& builtAssets) {
@@ -7,6 +9,7 @@ engine::AppSetup MakeGameSetup(const std::filesystem::path& authoredAssets, cons
     setup.authoredAssets = authoredAssets;
     setup.builtAssets = builtAssets;
     setup.firstScene = "#0";  // the splash scene
+    setup.installGame = [](engine::Engine& engine, const engine::AppOptions&) { InstallGameServices(engine); };
     return setup;
 }
 

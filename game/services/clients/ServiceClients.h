@@ -3,9 +3,15 @@
 // that was never installed answers with one that does nothing.
 #include <memory>
 
+#include "game/services/clients/IAdImpressionSource.h"
 #include "game/services/clients/IAttributionClient.h"
 #include "game/services/clients/IBackendAnalyticsClient.h"
+#include "game/services/clients/IRemoteConfigBackend.h"
 #include "game/services/clients/IUsageAnalyticsClient.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace Brisolo::Services {
 
@@ -13,14 +19,23 @@ class ServiceClients {
 public:
     // The clients of the current engine's run (installed ones, or do-nothing ones).
     static ServiceClients& Current();
+    static ServiceClients& Of(engine::Engine& engine);
 
     IUsageAnalyticsClient& UsageAnalytics();
     IAttributionClient& Attribution();
     IBackendAnalyticsClient& BackendAnalytics();
+    IAdImpressionSource& AdImpressions();
+
+    // The same clients for work on other threads, which must keep them alive while it runs.
+    std::shared_ptr<IAttributionClient> AttributionShared();
+    std::shared_ptr<IBackendAnalyticsClient> BackendAnalyticsShared();
+    std::shared_ptr<IRemoteConfigBackend> RemoteConfigShared();
 
     std::shared_ptr<IUsageAnalyticsClient> usageAnalytics;
     std::shared_ptr<IAttributionClient> attribution;
     std::shared_ptr<IBackendAnalyticsClient> backendAnalytics;
+    std::shared_ptr<IAdImpressionSource> adImpressions;
+    std::shared_ptr<IRemoteConfigBackend> remoteConfig;
 };
 
 }  // namespace Brisolo::Services

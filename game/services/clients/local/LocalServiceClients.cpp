@@ -1,0 +1,27 @@
+#include "game/services/clients/local/LocalServiceClients.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "game/services/clients/ServiceClients.h"
+#include "game/services/clients/local/LocalAttributionClient.h"
+#include "game/services/clients/local/LocalBackendAnalyticsClient.h"
+#include "game/services/clients/local/LocalRemoteConfigBackend.h"
+#include "game/services/clients/local/LocalUsageAnalyticsClient.h"
+
+namespace Brisolo::Services {
+
+void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::path& dataDir) {
+    static const engine::SystemClock machineClock;
+    const engine::Clock* engineClock = engine.Service<engine::Clock>();
+    const engine::Clock& clock = engineClock ? *engineClock : machineClock;
+
+    ServiceClients& clients = ServiceClients::Of(engine);
+    clients.attribution = std::make_shared<LocalAttributionClient>(dataDir, clock);
+    clients.usageAnalytics = std::make_shared<LocalUsageAnalyticsClient>(dataDir, clock);
+    clients.backendAnalytics = std::make_shared<LocalBackendAnalyticsClient>(dataDir, clock);
+    clients.remoteConfig = LocalRemoteConfigBackend::Create(
+        dataDir, clock,
+        [&engine](std::function<void(std::stop_token)> body) { engine.StartThread(std::move(body)); });
+}
+
+}  // namespace Brisolo::Services

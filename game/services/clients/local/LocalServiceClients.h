@@ -1,0 +1,16 @@
+#pragma once
+// Installs the local clients of the outside services into the engine's ServiceClients: the three
+// analytics sinks (JSON lines under "<data dir>/analytics/") and the remote-configuration backend
+// ("<data dir>/remote-config.json", cached in "remote-config-cache.json"). Uses the engine's clock
+// (the machine's when the engine has none). Call on the main thread before the scenes wake.
+#include <filesystem>
+
+namespace engine {
+class Engine;
+}
+
+namespace Brisolo::Services {
+
+void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::path& dataDir);
+
+}  // namespace Brisolo::Services
