@@ -58,6 +58,8 @@ protected:
             {"prefab":"prefabs/Widget","name":"W","overrides":{"Inner:Linker":{"target":{"ref":"A"}}}}]})");
         Write(dir / "scenes/Second.json", R"({"name":"Second","guid":"g-second","objects":[
             {"name":"C","components":[{"type":"Linker"}]}]})");
+        Write(dir / "scenes/Nested.json", R"({"name":"Nested","objects":[{"name":"Holder","children":[
+            {"prefab":"prefabs/Widget","name":"Inside","overrides":{"Inner:Linker":{"count":9}}}]}]})");
         Write(dir / "scenes/Broken.json", R"({"name":"Broken","objects":[
             {"name":"D","components":[{"type":"NoSuchType"},{"type":"Linker","bogus":1,"peer":{"ref":"Nowhere"}}]}]})");
         Write(dir / "prefabs/Widget.json", R"({"root":{"name":"Widget","components":[{"type":"Linker",
@@ -167,6 +169,14 @@ TEST_F(SceneTest, ProblemsAreReportedNotThrown) {
     EXPECT_NE(problems[0].find("NoSuchType"), std::string::npos);
     EXPECT_NE(problems[1].find("bogus"), std::string::npos);
     EXPECT_NE(problems[2].find("Nowhere"), std::string::npos);
+}
+
+TEST_F(SceneTest, APrefabPlacedAsAChildResolvesItsOwnPathsAndOverrides) {
+    ASSERT_TRUE(Load("Nested")->Succeeded());
+    SceneObject* inside = engine.Find("Holder/Inside");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->GetComponent<Linker>()->target.Get(), inside->FindChild("Inner"));
+    EXPECT_EQ(inside->FindChild("Inner")->GetComponent<Linker>()->count, 9);
 }
 
 TEST_F(SceneTest, InstantiateRemapsInnerReferencesOnly) {
