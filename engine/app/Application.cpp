@@ -97,6 +97,7 @@ int Application::Run(const AppSetup& setup) {
     services.localeEnvironment = DeviceLanguage::ProcessEnvironment();
     services.renderBackend = std::move(backend);
     InstallEngineServices(engine, services);
+    if (window) window->UpdateScreen();  // the Screen service is new: it still holds the default size
     auto& control = *engine.Service<AppControl>();
     auto& scenes = *engine.Service<SceneSystem>();
     auto& renderer = *engine.Service<Renderer>();

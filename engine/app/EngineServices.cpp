@@ -21,6 +21,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/device/DeviceLanguage.h"
+#include "engine/device/LoggingUrlOpener.h"
+#include "engine/device/SdlUrlOpener.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ void InstallEngineServices(Engine& engine, EngineServiceSetup& setup) {
     engine.SetService(std::make_shared<RawInputQueue>());
     engine.SetService(std::make_shared<Reachability>(!setup.offline));
     engine.SetService(std::make_shared<DeviceLanguage>(setup.localeEnvironment));
+    if (setup.headless) engine.SetService<UrlOpener>(std::make_shared<LoggingUrlOpener>());
+    else engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
     engine.SetService(std::make_shared<Random>(setup.seed));
     Clock& clock = engine.SetService<Clock>(setup.clock ? setup.clock : std::make_shared<SystemClock>());
     engine.SetService(std::make_shared<DataDirectory>(DataDirectory{setup.dataDir}));

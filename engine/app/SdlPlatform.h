@@ -24,14 +24,14 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
     SDL_Window* Window() const { return window_; }
+    // Gives the Screen service the window's drawable size (also done on every resize).
+    void UpdateScreen();
     // The renderer installs how a screenshot is read back from what it drew.
     void SetScreenshotSource(std::function<bool(const std::filesystem::path&, std::string&)> source) {
         screenshot_ = std::move(source);
     }
 
 private:
-    void UpdateScreen();
-
     Engine& engine_;
     SDL_Window* window_;
     bool quit_ = false;

@@ -1,11 +1,52 @@
 #include "game/frame/Util.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+
 namespace Brisolo {
 
 Models::IngredientType Util::GetIngredientType(const Models::Text& recipeType) {
     if (recipeType == "beverage") return Models::IngredientType::Beverage;
     if (recipeType == "topping") return Models::IngredientType::Topping;
     return Models::IngredientType::Dish;
+}
+
+namespace {
+
+constexpr double kTabletInches = 6.5;
+
+engine::Screen CurrentScreen() {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    const engine::Screen* screen = engine ? engine->Service<engine::Screen>() : nullptr;
+    return screen ? *screen : engine::Screen();
+}
+
+}  // namespace
+
+bool Util::IsTablet() {
+    return IsTablet(CurrentScreen());
+}
+
+bool Util::IsTablet(const engine::Screen& screen) {
+    const int longSide = std::max(screen.Width(), screen.Height());
+    const int shortSide = std::min(screen.Width(), screen.Height());
+    if (shortSide <= 0) return false;
+    return DeviceDiagonalSizeInInches(screen) > kTabletInches && longSide / shortSide < 2;
+}
+
+double Util::DeviceDiagonalSizeInInches() {
+    return DeviceDiagonalSizeInInches(CurrentScreen());
+}
+
+double Util::DeviceDiagonalSizeInInches(const engine::Screen& screen) {
+    const double dpi = screen.Dpi();
+    if (dpi == 0) return std::numeric_limits<double>::infinity();
+    const double width = screen.Width() / dpi;
+    const double height = screen.Height() / dpi;
+    return std::sqrt(width * width + height * height);
 }
 
 }  // namespace Brisolo

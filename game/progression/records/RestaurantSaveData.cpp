@@ -45,8 +45,9 @@ engine::DateTime RestaurantSaveData::GetOfferTime(PowerUpPlayerData* powerUpPlay
         if (powerUpPlayerData) {
             auto& stock = powerUpPlayerData->materialQtt;
             const auto limit = powerUpPlayerData->currentMaterialLimit;
-            if (stock < limit) stock += recipesEnables;
-            if (stock > limit) stock = limit;
+            // The refill fills up to the limit; stock held beyond it (from prestige rewards or
+            // levels) is the player's and is never taken away.
+            if (stock < limit) stock = std::min(stock + recipesEnables, limit);
         }
     }
     return offerTime;

@@ -52,8 +52,9 @@ struct RestaurantSaveData {
     // Starts a new 24-hour refill period from now.
     void ResetTime();
     // The end of the current refill period. When it has passed, a new one starts and the refill
-    // (restaurantLevel + 1) goes into the player's stock, capped by its limit (`powerUpPlayerData` is
-    // the player's power-up section, null when the profile has none). Saved with the next save.
+    // (restaurantLevel + 1) raises the player's stock up to its limit, never lowering stock held
+    // beyond it (`powerUpPlayerData` is the player's power-up section, null when the profile has
+    // none). Saved with the next save.
     engine::DateTime GetOfferTime(PowerUpPlayerData* powerUpPlayerData);
 };
 ENGINE_JSON_RECORD(RestaurantSaveData, restaurantId, restaurantLevel, currentSeason, currentLevel,

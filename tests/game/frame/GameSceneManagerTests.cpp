@@ -161,3 +161,36 @@ TEST_F(SwitchTest, TheSwitcherCreatedOnFirstUseHasNoFaderAndStillSwitches) {
 
 }  // namespace
 }  // namespace Brisolo
+
+#include "engine/ui/RectTransform.h"
+#include "game/frame/scenes/IntroLoadingScene.h"
+
+namespace Brisolo {
+namespace {
+
+TEST_F(SwitchTest, TheLoadingBarCreepsTowardTheProgressAndNeverMovesDown) {
+    engine::SceneObject& barObject = engine.CreateObject("Bar");
+    barObject.AddComponent<engine::RectTransform>();
+    auto* slider = barObject.AddComponent<engine::Slider>();
+    engine::SceneObject& widgetObject = engine.CreateObject("Widget");
+    widgetObject.SetActive(false);
+    auto* widget = widgetObject.AddComponent<IntroLoadingScene>();
+    widget->bar = slider;
+    widgetObject.SetActive(true);
+
+    slider->SetValue(0.4f);
+    Frames(30);  // no switch has run: the progress is 0, below the bar
+    EXPECT_FLOAT_EQ(slider->value(), 0.4f);
+
+    switcher->SwitchScenes("", "scenes/coffee", false);
+    ASSERT_TRUE(RunUntilFinished());
+    EXPECT_FLOAT_EQ(switcher->GetLoadingPercent(), 1.0f);
+    const float before = slider->value();
+    Frames(12);  // 0.2 s at 0.5 a second
+    EXPECT_NEAR(slider->value() - before, std::min(0.1f, 1 - before), 0.02f);
+    Frames(120);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);  // the slider keeps it in range
+}
+
+}  // namespace
+}  // namespace Brisolo

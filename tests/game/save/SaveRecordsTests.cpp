@@ -271,7 +271,7 @@ TEST_F(SaveRecordsTest, AnEndedRefillPeriodTopsUpTheStockToItsLimitAndStartsANew
         int stock;
         int limit;
         int expected;
-    } cases[] = {{4, 5, 5}, {5, 5, 5}, {7, 5, 5}, {1, 5, 2}};
+    } cases[] = {{4, 5, 5}, {5, 5, 5}, {7, 5, 7}, {1, 5, 2}};  // stock above the limit is kept
     for (const auto& c : cases) {
         RestaurantSaveData restaurant;
         restaurant.offerTempTime = JsonDateTime::ToText(LocalNow() - TimeSpan(0, 0, 1));

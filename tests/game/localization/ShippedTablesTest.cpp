@@ -1,0 +1,196 @@
+// The shipped text tables: every key the game uses is in every table, and a text's placeholders are the
+// same in every language. A key added anywhere (code, layouts, content, configuration) without a text
+// in all four tables fails here, naming the key and where it was found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "engine/storage/JsonRecord.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizationText.h"
+
+namespace Brisolo::LocalizationSystem {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = BRISOLO_SOURCE_ASSETS;
+const fs::path kSources = kAssets.parent_path();
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+engine::Json ReadJson(const fs::path& path) {
+    auto parsed = engine::ParseJson(Read(path));
+    EXPECT_TRUE(parsed) << path << ": " << parsed.Error();
+    return parsed ? parsed.Value() : engine::Json();
+}
+
+std::vector<fs::path> FilesBelow(const fs::path& folder, const std::set<std::string>& extensions) {
+    std::vector<fs::path> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && extensions.contains(entry.path().extension().string()))
+            files.push_back(entry.path());
+    }
+    return files;
+}
+
+using UsedKeys = std::map<std::string, std::string>;  // key -> where it was first seen
+
+void Use(UsedKeys& used, const std::string& key, const std::string& where) {
+    if (!key.empty() && key != "0") used.emplace(key, where);
+}
+
+const std::regex kLocaleKey("^[A-Za-z0-9_]+LocaleKey$");
+
+// Every member named in `fields` holding a text, and every text that reads as a "...LocaleKey".
+void Collect(const engine::Json& json, const std::set<std::string>& fields, const std::string& where,
+             UsedKeys& used, const std::string& member = "") {
+    if (json.is_object()) {
+        for (const auto& [name, value] : json.items()) Collect(value, fields, where, used, name);
+    } else if (json.is_array()) {
+        for (const auto& value : json) Collect(value, fields, where, used, member);
+    } else if (json.is_string()) {
+        const std::string text = json.get<std::string>();
+        if (fields.contains(member) || std::regex_match(text, kLocaleKey)) Use(used, text, where);
+    }
+}
+
+UsedKeys KeysTheGameUses() {
+    UsedKeys used;
+    const std::regex literal("\"([A-Za-z0-9_]+LocaleKey)\"");
+    for (const fs::path& file : FilesBelow(kSources / "game", {".h", ".cpp"})) {
+        const std::string code = Read(file);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator();
+             ++it) {
+            Use(used, (*it)[1].str(), fs::relative(file, kSources).string());
+        }
+    }
+    for (const fs::path& file : FilesBelow(kAssets / "ui", {".json"}))
+        Collect(ReadJson(file), {"_key"}, file.filename(), used);
+    for (const fs::path& file : FilesBelow(kAssets / "content", {".json"})) {
+        const engine::Json content = ReadJson(file);
+        const std::string where = "content/" + file.filename().string();
+        Collect(content, {}, where, used);
+        if (content.contains("restaurantConfig")) {
+            Collect(content["restaurantConfig"], {"name", "descriptionLocked", "descriptionUnlocked"}, where,
+                    used);
+        }
+        const std::pair<const char*, const char*> keyFields[] = {{"seasons", "key"},
+                                                                 {"upgradables", "localizationKey"},
+                                                                 {"recipes", "recipeName"},
+                                                                 {"customRecipes", "recipeName"}};
+        for (const auto& [list, field] : keyFields) {
+            for (const auto& record : content.value(list, engine::Json::array())) {
+                if (record.contains(field) && record[field].is_string())
+                    Use(used, record[field].get<std::string>(), where);
+            }
+        }
+    }
+    for (const fs::path& file : FilesBelow(kAssets / "config", {".json"})) {
+        Collect(ReadJson(file), {"restaurantNamelocalekey", "restaurantDescriptionlocalekey"},
+                "config/" + file.filename().string(), used);
+    }
+    return used;
+}
+
+std::map<int, TextTable> ShippedTables() {
+    std::map<std::string, fs::path> files;
+    const engine::Json catalog = ReadJson(kAssets / "catalog/localization.json");
+    for (const auto& entry : catalog.value("assets", engine::Json::array())) {
+        files[entry["address"].get<std::string>()] = kAssets / entry["path"].get<std::string>();
+    }
+    std::map<int, TextTable> tables;
+    for (const LocalizationData& language : LocalizationManager::ShippedLanguages()) {
+        auto file = files.find(language.localizationReference);
+        if (file == files.end()) {
+            ADD_FAILURE() << language.localizationReference << " is not in the catalog";
+            continue;
+        }
+        auto table = LocalizationText::ParseTable(Read(file->second));
+        if (!table) {
+            ADD_FAILURE() << file->second << ": " << table.Error();
+            continue;
+        }
+        tables[language.systemLanguage] = std::move(table).Value();
+    }
+    return tables;
+}
+
+// "%{name}%", "%{name}", "{name}" and "{0}" / "{0:N0}" items, as a sorted list.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex item(R"(%\{[^{}]+\}%?|\{[^{}]+\})");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+TEST(ShippedTablesTest, TheFourLanguagesShipATableEach) {
+    std::set<int> languages;
+    for (const LocalizationData& language : LocalizationManager::ShippedLanguages())
+        languages.insert(language.systemLanguage);
+    EXPECT_EQ(languages, (std::set<int>{10, 14, 28, 34}));
+    EXPECT_EQ(ShippedTables().size(), 4u);
+}
+
+TEST(ShippedTablesTest, EveryKeyTheGameUsesHasATextInEveryLanguage) {
+    const UsedKeys used = KeysTheGameUses();
+    ASSERT_GT(used.size(), 50u);  // the scan found the content's keys
+    for (const auto& [language, table] : ShippedTables()) {
+        for (const auto& [key, where] : used) {
+            auto text = table.find(key);
+            EXPECT_TRUE(text != table.end() && !text->second.empty())
+                << "language " << language << " has no text for " << key << " (used in " << where << ")";
+        }
+    }
+}
+
+TEST(ShippedTablesTest, TablesHaveTheSameKeysAndPlaceholders) {
+    const std::map<int, TextTable> tables = ShippedTables();
+    ASSERT_TRUE(tables.contains(10));
+    const TextTable& english = tables.at(10);
+    for (const auto& [language, table] : tables) {
+        for (const auto& [key, text] : table) {
+            auto reference = english.find(key);
+            if (reference == english.end()) {
+                ADD_FAILURE() << key << " of language " << language << " is missing in English";
+                continue;
+            }
+            EXPECT_EQ(Placeholders(text), Placeholders(reference->second))
+                << key << " in language " << language;
+        }
+        EXPECT_EQ(table.size(), english.size()) << "language " << language;
+    }
+}
+
+TEST(ShippedTablesTest, ThePickerOffersExactlyTheShippedLanguages) {
+    std::set<int> offered;
+    std::function<void(const engine::Json&)> walk = [&](const engine::Json& json) {
+        if (json.is_object()) {
+            if (json.value("type", "") == "LocalizationItemComponent")
+                offered.insert(json.value("systemLanguage", -1));
+            for (const auto& [name, value] : json.items()) walk(value);
+        } else if (json.is_array()) {
+            for (const auto& value : json) walk(value);
+        }
+    };
+    walk(ReadJson(kAssets / "ui/SetLocalization.json"));
+    std::set<int> shipped;
+    for (const LocalizationData& language : LocalizationManager::ShippedLanguages())
+        shipped.insert(language.systemLanguage);
+    EXPECT_EQ(offered, shipped);
+}
+
+}  // namespace
+}  // namespace Brisolo::LocalizationSystem

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/frame/save/JsonDateTime.h"
+#include "game/progression/EnergyRules.h"
+#include "tests/game/progression/ProgressionTestRun.h"
+#include "tests/support/TempDir.h"
+
+namespace Brisolo::Managers {
+namespace {
+
+using engine::DateTime;
+using progression_test::ProgressionTestRun;
+
+const DateTime kNow(2024, 3, 10, 12, 0, 0, engine::DateTimeKind::Local);
+
+TEST(OfflineEnergy, EachElapsedPeriodAddsOnePointRoundedHalfToEven) {
+    progression_test::ClockOnlyRun clock;
+    const Models::PlayerConfig config;  // maximum 50, period 120 s
+    struct Case {
+        double secondsLate;  // now minus the refill time; negative: the refill time is ahead
+        int energy;
+        int expected;
+    };
+    const Case cases[] = {
+        {330, 20, 23},  // 2.75 periods
+        {264, 48, 50},  // 48 + 2.2 is past the maximum
+        {60, 20, 20},   // 0.5 goes to the even neighbour
+        {180, 20, 22},  // 1.5
+        {300, 20, 22},  // 2.5
+        {6000, 0, 50},  // 50 periods exactly: not past the maximum
+        {-30, 20, 20},  // not due yet
+    };
+    for (const Case& c : cases) {
+        PlayerData player;
+        player.energyAmount = c.energy;
+        player.energyRefillTime = kNow.AddSeconds(-c.secondsLate);
+        const DateTime savedRefill = player.energyRefillTime;
+        EnergyRules::CatchUpOffline(player, config, kNow);
+        EXPECT_EQ(player.energyAmount, c.expected) << c.secondsLate << " s late";
+        EXPECT_EQ(player.energyRefillTime, c.secondsLate > 0 ? kNow.AddSeconds(120) : savedRefill)
+            << c.secondsLate << " s late";
+    }
+}
+
+TEST(FreeEnergyWindow, GrantsAddUpWhileTheWindowRunsAndStartFromNowAfterwards) {
+    progression_test::ClockOnlyRun clock;
+    struct Case {
+        std::optional<double> savedEndInMinutes;  // none: never granted
+        double expectedEndInMinutes;
+    };
+    for (const Case& c : {Case{10, 40}, Case{-5, 30}, Case{std::nullopt, 30}, Case{0, 30}}) {
+        PlayerData player;
+        if (c.savedEndInMinutes)
+            player.energyFreeTime = JsonDateTime::ToText(kNow.AddMinutes(*c.savedEndInMinutes));
+        EnergyRules::ExtendFreeTime(player, 30, kNow);
+        EXPECT_EQ(player.energyFreeTimeDate, kNow.AddMinutes(c.expectedEndInMinutes));
+        EXPECT_EQ(JsonDateTime::FromText(player.energyFreeTime), player.energyFreeTimeDate);
+    }
+}
+
+class WalletTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run.emplace(folder.Path());
+        run->PlaceManagers(false);
+        economy = PlayerEconomyManager::GetInstance();
+        ASSERT_NE(economy, nullptr);
+    }
+    int SavedEnergy() const { return run->SavedJson()["playerData"]["energyAmount"].get<int>(); }
+
+    test_support::TempDir folder;
+    std::optional<ProgressionTestRun> run;
+    PlayerEconomyManager* economy = nullptr;
+};
+
+TEST_F(WalletTest, TheLevelChargeIsSavedAtOnceOnlyWhenItWouldGoBelowZero) {
+    struct Case {
+        int energy;
+        int after;
+        bool savedAtOnce;
+    };
+    for (const Case& c : {Case{5, 0, true}, Case{15, 5, false}, Case{10, 0, false}}) {
+        run->Profile().energyAmount = c.energy;
+        run->Player().SaveGame();
+        int events = 0;
+        auto subscription = PlayerEconomyManager::onEconomyChangeDelegate().Subscribe([&] { ++events; });
+        economy->RemoveEnergy(run->Player().GetEnergyCost());
+        EXPECT_EQ(run->Profile().energyAmount, c.after) << "from " << c.energy;
+        EXPECT_EQ(SavedEnergy(), c.savedAtOnce ? c.after : c.energy) << "from " << c.energy;
+        EXPECT_EQ(events, 1);
+    }
+}
+
+TEST_F(WalletTest, AFreeEnergyWindowMakesPlayFreeAndTheChargeANoOp) {
+    run->Profile().energyAmount = 0;
+    EXPECT_FALSE(run->Player().CheckEnergyForPlayLevel());
+    run->Player().SetInfiniteLifeForPerMinute(30);
+    EXPECT_TRUE(run->Player().HasEnergyFreeTime());
+    EXPECT_TRUE(run->Player().CheckEnergyForPlayLevel());
+    int events = 0;
+    auto subscription = PlayerEconomyManager::onEconomyChangeDelegate().Subscribe([&] { ++events; });
+    economy->RemoveEnergy(10);
+    EXPECT_EQ(run->Profile().energyAmount, 0);
+    EXPECT_EQ(events, 0);
+    run->Clock().Advance(30 * 60);
+    EXPECT_FALSE(run->Player().HasEnergyFreeTime());
+}
+
+TEST_F(WalletTest, AddingEnergyStopsAtTheMaximumAndCoinsAnnounceTheGainAfterTheChange) {
+    run->Profile().energyAmount = 45;
+    std::vector<std::string> events;
+    auto changed =
+        PlayerEconomyManager::onEconomyChangeDelegate().Subscribe([&] { events.push_back("changed"); });
+    auto gained = PlayerEconomyManager::onGainSCDelegate().Subscribe(
+        [&](int coins) { events.push_back("gained " + std::to_string(coins)); });
+    economy->AddEnergy(10, false);
+    EXPECT_EQ(run->Profile().energyAmount, 50);
+    EXPECT_EQ(SavedEnergy(), 50);
+    economy->AddSC(50);
+    EXPECT_EQ(run->Profile().scAmount, 250);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed", "changed", "gained 50"}));
+    EXPECT_EQ(economy->GetCurrentPlayerEnergy(), 50);
+}
+
+TEST_F(WalletTest, TheCurrencyCheckSpendsNothing) {
+    run->Profile().scAmount = 100;
+    run->Profile().hcAmount = 0;
+    EXPECT_TRUE(economy->CheckCurrency(100, 0));
+    EXPECT_FALSE(economy->CheckCurrency(101, 0));
+    EXPECT_FALSE(economy->CheckCurrency(0, 1));
+    EXPECT_EQ(run->Profile().scAmount, 100);
+}
+
+TEST_F(WalletTest, ATimedRefillAddsOneRefillBelowTheMaximumAndAlwaysMovesTheRefillTime) {
+    run->Profile().energyAmount = 35;
+    run->Player().TryAddEnergy();
+    EXPECT_EQ(run->Profile().energyAmount, 45);
+    EXPECT_EQ(SavedEnergy(), 45);
+    EXPECT_EQ(run->Profile().energyRefillTime, run->Clock().Now().AddSeconds(120));
+    run->Profile().energyAmount = 50;
+    run->Clock().Advance(500);
+    run->Player().TryAddEnergy();
+    EXPECT_EQ(run->Profile().energyAmount, 50);
+    EXPECT_EQ(run->Profile().energyRefillTime, run->Clock().Now().AddSeconds(120));
+}
+
+TEST_F(WalletTest, TheOfflineCatchUpRunsAtLoadAndRidesOnTheNextSave) {
+    run->Profile().energyAmount = 20;
+    run->Profile().energyRefillTime = run->Clock().Now();
+    run->Player().SaveGame();
+    const engine::DateTime refill = run->Clock().Now();
+    run.reset();
+    ProgressionTestRun later(folder.Path(),
+                             engine::DateTime(2024, 3, 10, 9, 35, 30, engine::DateTimeKind::Utc));
+    later.PlaceManagers(false);
+    EXPECT_EQ(later.Profile().energyAmount, 23);  // 330 s late: 2.75 periods
+    EXPECT_EQ(later.Profile().energyRefillTime, refill.AddSeconds(330 + 120));
+    EXPECT_EQ(later.SavedJson()["playerData"]["energyAmount"], 20);
+}
+
+}  // namespace
+}  // namespace Brisolo::Managers
