@@ -6,12 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/app/AppControl.h"
-#include "engine/core/Clickable.h"
 #include "engine/core/ErrorContainment.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/PointerSimulator.h"
-#include "engine/script/ReferenceFieldFinder.h"
+#include "engine/script/ScriptActions.h"
 
 namespace engine {
 namespace {
@@ -25,26 +23,6 @@ std::vector<std::string> ExpectedTexts(const Script& script) {
         if (const auto* expect = std::get_if<ScriptExpectLog>(&action.step)) texts.push_back(expect->text);
     }
     return texts;
-}
-
-// The button a reference leads to: the target itself, or one on the target's object.
-Clickable* ClickableIn(Object& target) {
-    if (auto* clickable = dynamic_cast<Clickable*>(&target)) return clickable;
-    SceneObject* holder = dynamic_cast<SceneObject*>(&target);
-    if (auto* component = dynamic_cast<Component*>(&target)) holder = component->GetSceneObject();
-    return holder ? holder->GetComponent<Clickable>() : nullptr;
-}
-
-std::string CheckArgument(MethodInfo::ArgKind kind, const MethodArg& arg) {
-    switch (kind) {
-        case MethodInfo::ArgKind::None:
-            return std::holds_alternative<std::monostate>(arg) ? "" : "takes no argument";
-        case MethodInfo::ArgKind::Int:
-            return std::holds_alternative<int>(arg) ? "" : "takes a whole number";
-        case MethodInfo::ArgKind::String:
-            return std::holds_alternative<std::monostate>(arg) ? "takes a text argument" : "";
-    }
-    return {};
 }
 
 }  // namespace
@@ -86,77 +64,10 @@ void ScriptPlayer::Stop(int exitCode) {
     if (auto* control = engine_.Service<AppControl>()) control->RequestQuit(exitCode);
 }
 
-Result<Component*> ScriptPlayer::FindLive(const std::string& type) const {
-    const TypeInfo* info = ComponentRegistry::Instance().Find(type);
-    if (!info)
-        return Result<Component*>::Failure(fmt::format("no component type is registered as \"{}\"", type));
-    Component* found = engine_.FindComponentByType(*info);
-    if (!found) return Result<Component*>::Failure(fmt::format("no live {} in the loaded scenes", type));
-    return Result<Component*>::Success(found);
-}
-
-std::string ScriptPlayer::Do(const ScriptTap& tap) {
-    SceneObject* object = engine_.Find(tap.target);
-    if (!object) return fmt::format("tap: no active object \"{}\"", tap.target);
-    auto* pointer = engine_.Service<PointerSimulator>();
-    if (!pointer) return "tap: this run has no pointer simulator";
-    std::string error;
-    if (!pointer->TapObject(*object, error)) return fmt::format("tap \"{}\": {}", tap.target, error);
-    return {};
-}
-
-std::string ScriptPlayer::Do(const ScriptClick& click) {
-    const std::string name = click.type + "." + click.field;
-    auto component = FindLive(click.type);
-    if (!component) return "click " + name + ": " + component.Error();
-    ReferenceFieldFinder finder(click.field);
-    component.Value()->VisitFields(finder);
-    switch (finder.GetOutcome()) {
-        case ReferenceFieldFinder::Outcome::Missing:
-            return fmt::format("click {}: {} has no field \"{}\"", name, click.type, click.field);
-        case ReferenceFieldFinder::Outcome::List:
-            return fmt::format("click {}: the field is a list of references, not one button", name);
-        case ReferenceFieldFinder::Outcome::NotReference:
-            return fmt::format("click {}: the field is not a reference", name);
-        case ReferenceFieldFinder::Outcome::Reference:
-            break;
-    }
-    if (!finder.Target()) return fmt::format("click {}: the field is empty", name);
-    Clickable* clickable = ClickableIn(*finder.Target());
-    if (!clickable) return fmt::format("click {}: the field holds no button", name);
-    const auto* asComponent = dynamic_cast<const Component*>(clickable);
-    if (asComponent && !asComponent->IsActiveAndEnabled())
-        return fmt::format("click {}: the button is not active", name);
-    if (!clickable->IsInteractable()) return fmt::format("click {}: the button is not interactable", name);
-    if (!Contain("input script click " + name, [clickable] { clickable->Click(); })) {
-        return fmt::format("click {}: the click threw", name);
-    }
-    return {};
-}
-
-std::string ScriptPlayer::Do(const ScriptCall& call) {
-    const std::string name = call.type + "." + call.method;
-    auto component = FindLive(call.type);
-    if (!component) return "call " + name + ": " + component.Error();
-    Component& target = *component.Value();
-    const MethodInfo* method = target.GetType().FindMethod(call.method);
-    if (!method)
-        return fmt::format("call {}: {} has no method \"{}\" callable by name", name, call.type, call.method);
-    if (std::string wrong = CheckArgument(method->argKind, call.arg); !wrong.empty()) {
-        return fmt::format("call {}: the method {}", name, wrong);
-    }
-    if (!Contain("input script call " + name, [&] { target.CallMethod(call.method, call.arg); })) {
-        return fmt::format("call {}: the method threw", name);
-    }
-    return {};
-}
-
-std::string ScriptPlayer::Do(const ScriptDrag& drag) {
-    auto* pointer = engine_.Service<PointerSimulator>();
-    if (!pointer) return "drag: this run has no pointer simulator";
-    pointer->Drag(drag.from, drag.to, drag.seconds);
-    return {};
-}
+std::string ScriptPlayer::Do(const ScriptTap& tap) { return RunTap(engine_, tap); }
+std::string ScriptPlayer::Do(const ScriptClick& click) { return RunClick(engine_, click); }
+std::string ScriptPlayer::Do(const ScriptCall& call) { return RunCall(engine_, call); }
+std::string ScriptPlayer::Do(const ScriptDrag& drag) { return RunDrag(engine_, drag); }
 
 std::string ScriptPlayer::Do(const ScriptAppPause& pause) {
     engine_.SetApplicationPaused(pause.paused);

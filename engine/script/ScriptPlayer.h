@@ -37,7 +37,6 @@ class ScriptPlayer final : public FrameSystem {
     std::string Do(const ScriptExpectLog& expect);
     std::string Do(const ScriptQuit& quit);
 
-    Result<Component*> FindLive(const std::string& type) const;
     void Stop(int exitCode);
 
     Engine& engine_;

@@ -5,11 +5,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
+#include "game/frame/save/SaveFile.h"
+#include "game/services/clients/local/AnalyticsLogReader.h"
 #include "tests/support/TempDir.h"
 
 namespace test_support {
@@ -24,6 +30,10 @@ struct HarnessOptions {
     std::filesystem::path builtAssets = BRISOLO_BUILT_ASSETS;
     // Reuse a data folder (a second start of the same player); empty: a fresh temp folder.
     std::filesystem::path dataDir;
+    // Install the game's services and start from build scene 0, as the executable does.
+    bool bootGame = false;
+    // The locale variables the device language is read from.
+    std::map<std::string, std::string> localeEnvironment;
 };
 
 class Harness {
@@ -44,6 +54,18 @@ public:
     void RunFor(double seconds);
     // Steps until `done` answers true; false when `timeoutSeconds` of frames pass first.
     bool RunUntil(const std::function<bool()>& done, double timeoutSeconds = 30);
+
+    // The input script's actions, at once; each answers what went wrong (empty when it worked).
+    std::string Tap(const std::string& nameOrPath);
+    std::string Click(const std::string& typeDotField);
+    std::string Call(const std::string& typeDotMethod, engine::MethodArg arg = {});
+
+    // The type names of the screens open now.
+    std::vector<std::string> OpenViews() const;
+    // The save file as a new start would read it; empty when there is none or it does not read.
+    std::optional<Brisolo::Managers::SaveFile> ReadSave() const;
+    // What the local analytics clients wrote for one sink, in order.
+    std::vector<Brisolo::Services::LoggedCall> Events(Brisolo::Services::AnalyticsSink sink) const;
 
 private:
     std::unique_ptr<TempDir> ownDataDir_;
