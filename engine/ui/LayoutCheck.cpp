@@ -5,6 +5,7 @@
 #include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectBuilder.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/FieldBinding.h"
 
 namespace engine {
@@ -47,6 +48,18 @@ void CheckLayout(Engine& engine, DocumentSource& documents, const std::string& k
         if (!built.roots.empty()) {
             root = built.roots.front();
             batch.AddRoot(*root);
+        }
+    }
+    // Screens hide their content when they wake; wake what they hid too, so every button in the
+    // layout checks its click bindings.
+    if (root) {
+        std::vector<Ref<SceneObject>> hidden;
+        root->Walk(true, [&hidden](const SceneObject& object) {
+            if (!object.activeSelf()) hidden.emplace_back(const_cast<SceneObject*>(&object));
+            return false;
+        });
+        for (auto& object : hidden) {
+            if (object) object->SetActive(true);
         }
     }
     for (const std::string& text : bindings) problem(text);

@@ -1,0 +1,8 @@
+#include "game/progression/map/UnlockRestaurantViewController.h"
+
+namespace Brisolo::UI {
+
+ENGINE_REGISTER_COMPONENT(UnlockRestaurantViewController) {
+}
+
+}  // namespace Brisolo::UI
