@@ -1,5 +1,5 @@
 #pragma once
-// An animator's state machine as data (assets/animators/*.json, format in docs/engine-sound-anim.md):
+// An animator's state machine as data (assets/animators/*.json, format in docs/engine.md):
 // parameters, states with a length, loop flag, speed, property tracks, sprite frames and events, and
 // transitions on triggers, bools, ints and exit times. Read-only once parsed; animators share it.
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Reads input scripts (the grammar is in docs/engine-script.md). Pure: no engine needed, nothing
+// Reads input scripts (the grammar is in docs/engine.md). Pure: no engine needed, nothing
 // logged; a malformed line answers "<source>:<line>: <what is wrong>".
 #include <filesystem>
 #include <string>
