@@ -16,18 +16,20 @@ inline constexpr int PRIVACY_INFO_SCENE_ID = 2;
 inline constexpr int LAUNCH_SCENE_ID = 3;
 
 // Remote-content probes: the address of one asset of each remote content group. They must stay in step
-// with the asset catalog.
-inline const std::string FIRST_ASSET_ON_OBJECTS = "prefabs/coin_pile";
+// with the asset catalog (a test checks that each resolves). Groups whose own assets the game does not
+// ship yet probe the asset that stands in for them (customers are drawn from the character atlas,
+// power-up icons live in the icon atlas, the prize machine's restaurants in the map atlas).
+inline const std::string FIRST_ASSET_ON_OBJECTS = "prefabs/ErrorManager";
 inline const std::string FIRST_ASSET_ON_SCENES = "scenes/map";
 inline const std::string FIRST_ASSET_ON_LOADING_ASSET_REFERENCE = "scenes/loading";
 inline const std::string FIRST_ASSET_ON_RESTAURANTS_DATA = "CoffeeShop";
 inline const std::string FIRST_ASSET_ON_RESTAURANTS_SCENE = "scenes/coffeeshop";
-inline const std::string FIRST_ASSET_ON_RESTAURANTS_SPRITE_ATLAS = "atlases/coffeeshop_food";
-inline const std::string FIRST_ASSET_ON_CUSTOMERS = "prefabs/customers/coffeeshop_customer";
-inline const std::string FIRST_ASSET_ON_AUDIOS = "sounds/coffeeshop";
-inline const std::string FIRST_ASSET_ON_ATLAS = "atlases/powerups";
-inline const std::string FIRST_ASSET_ON_GACHA_RESTAURANT_OBJECTS = "prefabs/gacha/coffeeshop";
-inline const std::string FIRST_ASSET_ON_FONT_ASSETS_AND_OTHERS = "images/fonts_and_others";
+inline const std::string FIRST_ASSET_ON_RESTAURANTS_SPRITE_ATLAS = "atlases/food_coffee_shop";
+inline const std::string FIRST_ASSET_ON_CUSTOMERS = "atlases/characters";
+inline const std::string FIRST_ASSET_ON_AUDIOS = "kCoffeeShopSoundGroup";
+inline const std::string FIRST_ASSET_ON_ATLAS = "atlases/icons";
+inline const std::string FIRST_ASSET_ON_GACHA_RESTAURANT_OBJECTS = "atlases/map";
+inline const std::string FIRST_ASSET_ON_FONT_ASSETS_AND_OTHERS = "atlases/ui";
 inline const std::string LOADING_SCENE_ADDRESS = FIRST_ASSET_ON_LOADING_ASSET_REFERENCE;
 // The probes in the order the splash asks for their download size.
 inline const std::array<std::string, 11> REMOTE_CONTENT_PROBE_KEYS = {

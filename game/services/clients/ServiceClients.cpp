@@ -26,13 +26,19 @@ public:
     void LogAppOpen() override {}
 };
 
-// No ad client: nothing ever shows.
-class SilentAdImpressions final : public IAdImpressionSource {
+// No ad client: nothing ever loads or shows, and no request is answered.
+class SilentAds final : public IAdMediationClient {
 public:
-    engine::Event<const AdImpressionData&>& ImpressionSuccess() override { return impressionSuccess_; }
-
-private:
-    engine::Event<const AdImpressionData&> impressionSuccess_;
+    void SetConsent(bool) override {}
+    void ShouldTrackNetworkState(bool) override {}
+    void Init(const std::string&) override {}
+    void OnApplicationPause(bool) override {}
+    std::string AdvertisingId() const override { return {}; }
+    void LoadInterstitial() override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(const std::string&) override {}
+    bool IsRewardedVideoAvailable() const override { return false; }
+    void ShowRewardedVideo() override {}
 };
 
 // No backend: the dependency check never answers, so remote values stay not ready.
@@ -76,7 +82,17 @@ IBackendAnalyticsClient& ServiceClients::BackendAnalytics() {
 }
 
 IAdImpressionSource& ServiceClients::AdImpressions() {
-    return *OrSilent<SilentAdImpressions>(adImpressions);
+    if (adImpressions) return *adImpressions;
+    return Ads();
+}
+
+IAdMediationClient& ServiceClients::Ads() {
+    return *OrSilent<SilentAds>(ads);
+}
+
+void ServiceClients::SetAdClient(std::shared_ptr<IAdMediationClient> client) {
+    adImpressions = client;
+    ads = std::move(client);
 }
 
 std::shared_ptr<IAttributionClient> ServiceClients::AttributionShared() {

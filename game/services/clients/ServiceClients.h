@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/services/clients/IAdImpressionSource.h"
+#include "game/services/clients/IAdMediationClient.h"
 #include "game/services/clients/IAttributionClient.h"
 #include "game/services/clients/IBackendAnalyticsClient.h"
 #include "game/services/clients/IRemoteConfigBackend.h"
@@ -25,6 +26,9 @@ public:
     IAttributionClient& Attribution();
     IBackendAnalyticsClient& BackendAnalytics();
     IAdImpressionSource& AdImpressions();
+    IAdMediationClient& Ads();
+    // The ad client is also where ad impressions come from.
+    void SetAdClient(std::shared_ptr<IAdMediationClient> client);
 
     // The same clients for work on other threads, which must keep them alive while it runs.
     std::shared_ptr<IAttributionClient> AttributionShared();
@@ -36,6 +40,7 @@ public:
     std::shared_ptr<IBackendAnalyticsClient> backendAnalytics;
     std::shared_ptr<IAdImpressionSource> adImpressions;
     std::shared_ptr<IRemoteConfigBackend> remoteConfig;
+    std::shared_ptr<IAdMediationClient> ads;
 };
 
 }  // namespace Brisolo::Services

@@ -2,7 +2,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "game/services/clients/ServiceClients.h"
+#include "game/services/clients/local/LocalAdClient.h"
 #include "game/services/clients/local/LocalAttributionClient.h"
 #include "game/services/clients/local/LocalBackendAnalyticsClient.h"
 #include "game/services/clients/local/LocalRemoteConfigBackend.h"
@@ -22,6 +24,12 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
     clients.remoteConfig = LocalRemoteConfigBackend::Create(
         dataDir, clock,
         [&engine](std::function<void(std::stop_token)> body) { engine.StartThread(std::move(body)); });
+
+    // Without a window nobody can watch the stand-in video: every ad plays out as watched.
+    auto ads = std::make_shared<LocalAdClient>(engine);
+    engine::Renderer* renderer = engine.Service<engine::Renderer>();
+    if (!renderer || !renderer->Backend().DrawsPixels()) ads->SetScript(std::make_shared<LocalAdScript>());
+    clients.SetAdClient(std::move(ads));
 }
 
 }  // namespace Brisolo::Services

@@ -1,7 +1,8 @@
 #pragma once
 // Installs the local clients of the outside services into the engine's ServiceClients: the three
-// analytics sinks (JSON lines under "<data dir>/analytics/") and the remote-configuration backend
-// ("<data dir>/remote-config.json", cached in "remote-config-cache.json"). Uses the engine's clock
+// analytics sinks (JSON lines under "<data dir>/analytics/"), the remote-configuration backend
+// ("<data dir>/remote-config.json", cached in "remote-config-cache.json") and the ad client (its
+// stand-in video in a window, every ad watched to its end without one). Uses the engine's clock
 // (the machine's when the engine has none). Call on the main thread before the scenes wake.
 #include <filesystem>
 
