@@ -109,11 +109,11 @@ class AnimatorController::Reader {
         auto it = json.find("parameters");
         if (it == json.end()) return;
         if (!it->is_object()) Fail(where + ".parameters", "expected an object of name: type");
-        for (const auto& [name, spec] : it->items()) {
+        for (const auto& [name, declared] : it->items()) {
             const std::string at = where + ".parameters." + name;
             AnimatorParameter parameter;
             parameter.name = name;
-            const Json& type = spec.is_object() ? Member(spec, "type", at) : spec;
+            const Json& type = declared.is_object() ? Member(declared, "type", at) : declared;
             const std::string typeName = Text(type, at);
             if (typeName == "trigger") {
                 parameter.type = AnimatorParameterType::Trigger;
@@ -124,8 +124,8 @@ class AnimatorController::Reader {
             } else {
                 Fail(at, "type \"" + typeName + "\" is not trigger, bool or int");
             }
-            if (spec.is_object()) {
-                if (auto d = spec.find("default"); d != spec.end()) {
+            if (declared.is_object()) {
+                if (auto d = declared.find("default"); d != declared.end()) {
                     if (parameter.type == AnimatorParameterType::Bool && d->is_boolean()) {
                         parameter.defaultValue = d->get<bool>() ? 1 : 0;
                     } else if (parameter.type == AnimatorParameterType::Int) {

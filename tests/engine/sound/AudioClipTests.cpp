@@ -24,7 +24,7 @@ std::string Float32(const std::vector<float>& samples) {
 TEST(AudioClipTest, DecodesEachSampleFormatToSixteenBits) {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavSpec shape;
         std::string data;
         std::vector<std::int16_t> expected;
     };
@@ -41,11 +41,11 @@ TEST(AudioClipTest, DecodesEachSampleFormatToSixteenBits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto clip = AudioClip::FromWav(WavFile(c.spec, c.data), "clip");
+        auto clip = AudioClip::FromWav(WavFile(c.shape, c.data), "clip");
         ASSERT_TRUE(clip) << clip.Error();
         EXPECT_EQ(clip.Value().Samples(), c.expected);
-        EXPECT_EQ(clip.Value().Channels(), c.spec.channels);
-        EXPECT_EQ(clip.Value().SampleRate(), static_cast<int>(c.spec.sampleRate));
+        EXPECT_EQ(clip.Value().Channels(), c.shape.channels);
+        EXPECT_EQ(clip.Value().SampleRate(), static_cast<int>(c.shape.sampleRate));
     }
 }
 

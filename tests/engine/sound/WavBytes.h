@@ -19,19 +19,19 @@ inline void PutLe(std::string& out, std::uint32_t value, int bytes) {
 }
 
 // A whole file whose data chunk holds `data` as given (already encoded samples).
-inline std::string WavFile(const WavSpec& spec, const std::string& data) {
+inline std::string WavFile(const WavSpec& shape, const std::string& data) {
     std::string fmt;
-    PutLe(fmt, spec.format, 2);
-    PutLe(fmt, spec.channels, 2);
-    PutLe(fmt, spec.sampleRate, 4);
-    PutLe(fmt, spec.sampleRate * spec.channels * spec.bits / 8, 4);
-    PutLe(fmt, spec.channels * spec.bits / 8, 2);
-    PutLe(fmt, spec.bits, 2);
-    if (spec.format == 0xFFFE) {
+    PutLe(fmt, shape.format, 2);
+    PutLe(fmt, shape.channels, 2);
+    PutLe(fmt, shape.sampleRate, 4);
+    PutLe(fmt, shape.sampleRate * shape.channels * shape.bits / 8, 4);
+    PutLe(fmt, shape.channels * shape.bits / 8, 2);
+    PutLe(fmt, shape.bits, 2);
+    if (shape.format == 0xFFFE) {
         PutLe(fmt, 22, 2);
-        PutLe(fmt, spec.bits, 2);
+        PutLe(fmt, shape.bits, 2);
         PutLe(fmt, 0, 4);
-        PutLe(fmt, spec.extensibleFormat, 2);
+        PutLe(fmt, shape.extensibleFormat, 2);
         fmt += std::string(14, '\0');
     }
     std::string body = "WAVE";
