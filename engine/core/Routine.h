@@ -5,6 +5,11 @@
 //
 //   Routine Fade(float seconds) { co_await Seconds(seconds); ... }
 //   StartRoutine(Fade(0.5f));
+//
+// GCC 12 destroys a lambda built inside a co_await expression twice when the routine suspends there.
+// Give Until/While lambdas that capture only pointers and plain values, or name the wait first:
+//   auto loaded = Until([handle] { return handle->IsDone(); });  // handle: a shared_ptr
+//   co_await loaded;
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -45,6 +45,7 @@ engine::Routine SplashScreen::StartupRoutine() {
     const bool failed = !size->Succeeded();
     const std::int64_t bytes = failed ? 0 : size->Result();
     remote->Release(size);
+    if (!failed) engine::Log::Info("Remote content to download: {} bytes", bytes);
     if (failed) {
         // Without an answer there is no telling what is missing: the download screen offers a retry.
         engine::Log::Error("The download size could not be found: {}", size->Error());

@@ -61,6 +61,7 @@ void PrivacyIDFAView::SetTermsAcceptance(bool accepted, bool answeredIDFA) {
     privacySettings.acceptedPrivacy = accepted;
     if (answeredIDFA) privacySettings.acceptedIDFA = accepted;
     PrivacySettingsHelper::SetDevicePrivacySettings(privacySettings);
+    engine::Log::Info("Privacy terms {}", accepted ? "accepted" : "declined");
 }
 
 void PrivacyIDFAView::AcceptTerms() {
