@@ -4,12 +4,15 @@
 
 namespace Brisolo {
 
-engine::AppSetup MakeGameSetup(const std::filesystem::path& authoredAssets, const std::filesystem::path& builtAssets) {
+engine::AppSetup MakeGameSetup(const std::filesystem::path& authoredAssets,
+                               const std::filesystem::path& builtAssets) {
     engine::AppSetup setup;
     setup.authoredAssets = authoredAssets;
     setup.builtAssets = builtAssets;
     setup.firstScene = "#0";  // the splash scene
-    setup.installGame = [](engine::Engine& engine, const engine::AppOptions&) { InstallGameServices(engine); };
+    setup.installGame = [](engine::Engine& engine, const engine::AppOptions&) {
+        InstallGameServices(engine);
+    };
     return setup;
 }
 

@@ -6,6 +6,7 @@
 
 namespace Brisolo {
 
-engine::AppSetup MakeGameSetup(const std::filesystem::path& authoredAssets, const std::filesystem::path& builtAssets);
+engine::AppSetup MakeGameSetup(const std::filesystem::path& authoredAssets,
+                               const std::filesystem::path& builtAssets);
 
 }  // namespace Brisolo

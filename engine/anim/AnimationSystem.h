@@ -13,13 +13,13 @@ class Component;
 
 // A component the animation system advances while it is enabled.
 class Animated {
-  public:
+public:
     virtual ~Animated() = default;
     virtual void AdvanceFrame() = 0;
 };
 
 class AnimationSystem final : public FrameSystem {
-  public:
+public:
     explicit AnimationSystem(Engine& engine);
     ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
@@ -33,7 +33,7 @@ class AnimationSystem final : public FrameSystem {
 
     void OnTweens() override;
 
-  private:
+private:
     struct Entry {
         Ref<Component> component;
         Animated* animated;

@@ -21,7 +21,7 @@ struct Sprite;
 
 class Animator : public Component, public Animated {
     ENGINE_COMPONENT(Animator, Component)
-  public:
+public:
     // Document key of the controller ("animators/Cook"), loaded when the animator wakes.
     std::string controller;
     // Multiplies every state's speed; 0 freezes the animator.
@@ -67,7 +67,7 @@ class Animator : public Component, public Animated {
     void OnDestroy() override;
     void AdvanceFrame() override;
 
-  private:
+private:
     struct DefaultValue {
         std::string path;
         AnimatedProperty property;

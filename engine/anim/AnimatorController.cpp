@@ -75,7 +75,7 @@ std::optional<AnimatedProperty> PropertyByName(const std::string& name) {
 }  // namespace
 
 class AnimatorController::Reader {
-  public:
+public:
     explicit Reader(AnimatorController& out) : out_(out) {}
 
     void Read(const Json& json) {
@@ -104,7 +104,7 @@ class AnimatorController::Reader {
         }
     }
 
-  private:
+private:
     void ReadParameters(const Json& json, const std::string& where) {
         auto it = json.find("parameters");
         if (it == json.end()) return;

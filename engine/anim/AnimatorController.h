@@ -75,7 +75,7 @@ struct AnimatorState {
 };
 
 class AnimatorController {
-  public:
+public:
     // Strict: any malformed or inconsistent part fails the whole controller, naming it.
     static Result<std::shared_ptr<const AnimatorController>> Parse(const Json& json, std::string name);
 
@@ -89,7 +89,7 @@ class AnimatorController {
     int FindState(std::string_view name) const;
     const AnimatorParameter* FindParameter(std::string_view name) const;
 
-  private:
+private:
     class Reader;
 
     std::string name_;

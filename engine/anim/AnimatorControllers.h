@@ -13,7 +13,7 @@ class AssetCatalog;
 class Engine;
 
 class AnimatorControllers {
-  public:
+public:
     // Null after logging why (no document source, no such document, a malformed controller); a
     // failed key is reported once per engine.
     static std::shared_ptr<const AnimatorController> Load(Engine& engine, const std::string& key);

@@ -37,7 +37,7 @@ enum class SimulationSpace { Local, World };
 
 class ParticleEmitter final : public Renderable, public Animated {
     ENGINE_COMPONENT(ParticleEmitter, Renderable)
-  public:
+public:
     // ---- emission
     float duration = 5;  // seconds of one emission cycle
     bool looping = true;
@@ -102,7 +102,7 @@ class ParticleEmitter final : public Renderable, public Animated {
     // One step of the simulation; the animation system calls it with the frame's delta.
     void Simulate(float seconds);
 
-  private:
+private:
     void Emission(double seconds);
     void EmitBursts(double from, double to);
     void Spawn();

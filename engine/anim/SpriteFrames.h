@@ -10,7 +10,7 @@ class Engine;
 struct Sprite;
 
 class SpriteFrames {
-  public:
+public:
     // The sprite, or null while it loads, after its load failed (the catalog logs why) or when the
     // run has no asset catalog (headless unit tests).
     static std::shared_ptr<const Sprite> Get(Engine& engine, const std::string& address);

@@ -10,7 +10,7 @@ namespace engine {
 
 class TrailRenderer final : public Renderable, public Animated {
     ENGINE_COMPONENT(TrailRenderer, Renderable)
-  public:
+public:
     float time = 0.5f;        // seconds a point stays
     float startWidth = 0.2f;  // at the object, world units
     float endWidth = 0;       // at the oldest point
@@ -35,7 +35,7 @@ class TrailRenderer final : public Renderable, public Animated {
     void AdvanceFrame() override;
     void DrawWorld(Renderer& renderer, const Affine2D& worldToTarget) override;
 
-  private:
+private:
     std::vector<Point> points_;
 };
 

@@ -39,20 +39,26 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
             options.headless = true;
         } else if (flag == "--offline") {
             options.offline = true;
-        } else if (flag == "--data-dir" || flag == "--input-script" || flag == "--screenshot" || flag == "--scene" ||
-                   flag == "--quit-after" || flag == "--seed") {
+        } else if (flag == "--data-dir" || flag == "--input-script" || flag == "--screenshot" ||
+                   flag == "--scene" || flag == "--quit-after" || flag == "--seed") {
             if (!value(text) || text.empty()) return Error{flag + " needs a value"};
-            if (flag == "--data-dir") options.dataDir = text;
-            else if (flag == "--input-script") options.inputScript = text;
-            else if (flag == "--screenshot") options.screenshot = text;
-            else if (flag == "--scene") options.scene = text;
+            if (flag == "--data-dir")
+                options.dataDir = text;
+            else if (flag == "--input-script")
+                options.inputScript = text;
+            else if (flag == "--screenshot")
+                options.screenshot = text;
+            else if (flag == "--scene")
+                options.scene = text;
             else if (flag == "--quit-after") {
                 double seconds = 0;
-                if (!ParseDouble(text, seconds)) return Error{"--quit-after takes a number of seconds, not \"" + text + "\""};
+                if (!ParseDouble(text, seconds))
+                    return Error{"--quit-after takes a number of seconds, not \"" + text + "\""};
                 options.quitAfter = seconds;
             } else {
                 std::uint64_t seed = 0;
-                if (!ParseUnsigned(text, seed)) return Error{"--seed takes a whole number, not \"" + text + "\""};
+                if (!ParseUnsigned(text, seed))
+                    return Error{"--seed takes a whole number, not \"" + text + "\""};
                 options.seed = seed;
             }
         } else {
@@ -63,7 +69,8 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
 }
 
 std::string AppOptions::Usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --data-dir DIR        where the save file and settings live\n"
            "                        (default $XDG_DATA_HOME/brisolo, else ~/.local/share/brisolo)\n"
            "  --headless            no window and no audio; fixed frame step and a virtual clock\n"

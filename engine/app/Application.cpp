@@ -6,19 +6,19 @@
 
 #include "engine/app/AppControl.h"
 #include "engine/app/EngineServices.h"
-#include "engine/device/DeviceLanguage.h"
 #include "engine/app/Platform.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/device/DeviceLanguage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
-#include "engine/storage/DataPaths.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/storage/DataPaths.h"
 
 namespace engine {
 
@@ -87,8 +87,10 @@ int Application::Run(const AppSetup& setup) {
 
     EngineServiceSetup services;
     services.headless = platform->IsHeadless();
-    services.seed = options_.seed ? *options_.seed
-                                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    services.seed =
+        options_.seed
+            ? *options_.seed
+            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     services.clock = clock;
     services.authoredAssets = setup.authoredAssets;
     services.builtAssets = setup.builtAssets;

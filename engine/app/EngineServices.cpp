@@ -8,21 +8,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/device/DeviceLanguage.h"
+#include "engine/device/LoggingUrlOpener.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/Screen.h"
+#include "engine/device/SdlUrlOpener.h"
+#include "engine/input/RawInput.h"
 #include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/null/NullRenderBackend.h"
-#include "engine/input/RawInput.h"
 #include "engine/sound/AudioClipLoader.h"
 #include "engine/sound/SoundDevice.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/device/DeviceLanguage.h"
-#include "engine/device/LoggingUrlOpener.h"
-#include "engine/device/SdlUrlOpener.h"
 
 namespace engine {
 
@@ -32,8 +32,10 @@ void InstallEngineServices(Engine& engine, EngineServiceSetup& setup) {
     engine.SetService(std::make_shared<RawInputQueue>());
     engine.SetService(std::make_shared<Reachability>(!setup.offline));
     engine.SetService(std::make_shared<DeviceLanguage>(setup.localeEnvironment));
-    if (setup.headless) engine.SetService<UrlOpener>(std::make_shared<LoggingUrlOpener>());
-    else engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
+    if (setup.headless)
+        engine.SetService<UrlOpener>(std::make_shared<LoggingUrlOpener>());
+    else
+        engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
     engine.SetService(std::make_shared<Random>(setup.seed));
     Clock& clock = engine.SetService<Clock>(setup.clock ? setup.clock : std::make_shared<SystemClock>());
     engine.SetService(std::make_shared<DataDirectory>(DataDirectory{setup.dataDir}));

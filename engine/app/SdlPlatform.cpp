@@ -30,8 +30,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Engine& engine, std::string& er
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_Window* window = SDL_CreateWindow("Brisolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Brisolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("the window could not be created (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -54,7 +54,8 @@ void SdlPlatform::UpdateScreen() {
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window_, &width, &height);
     float dpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 96;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
+        dpi = 96;
     if (Screen* screen = engine_.Service<Screen>()) screen->Set(width, height, dpi);
 }
 
@@ -71,7 +72,9 @@ void SdlPlatform::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -82,8 +85,11 @@ void SdlPlatform::PumpEvents() {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         if (engine_.IsApplicationPaused()) engine_.SetApplicationPaused(false);
                         break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreen();
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -101,7 +107,7 @@ void SdlPlatform::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const auto kind = event.type == SDL_FINGERDOWN   ? RawPointerEvent::Kind::Down
+                const auto kind = event.type == SDL_FINGERDOWN ? RawPointerEvent::Kind::Down
                                   : event.type == SDL_FINGERUP ? RawPointerEvent::Kind::Up
                                                                : RawPointerEvent::Kind::Move;
                 // Finger ids never collide with the mouse's 0.
@@ -109,7 +115,8 @@ void SdlPlatform::PumpEvents() {
                      event.tfinger.y * pixelH);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

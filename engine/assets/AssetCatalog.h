@@ -30,7 +30,7 @@ struct AssetRoots {
 };
 
 class AssetCatalog final : public FrameSystem {
-  public:
+public:
     AssetCatalog(Engine& engine, AssetRoots roots);
     ~AssetCatalog() override;
     AssetCatalog(const AssetCatalog&) = delete;
@@ -89,7 +89,7 @@ class AssetCatalog final : public FrameSystem {
 
     void OnFrameBegin() override;
 
-  private:
+private:
     using Erased = std::shared_ptr<const void>;
     using ErasedLoad = std::function<Erased(const std::filesystem::path&, std::string&)>;
     using ErasedFind = std::function<Erased(const Erased&, const std::string&, std::string&)>;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class CatalogDocumentSource final : public DocumentSource {
-  public:
+public:
     explicit CatalogDocumentSource(std::shared_ptr<AssetCatalog> catalog,
                                    std::shared_ptr<DocumentSource> fallback = nullptr);
 
@@ -24,7 +24,7 @@ class CatalogDocumentSource final : public DocumentSource {
     // The catalog's "scene" entries, then the fallback's scenes the catalog does not list.
     std::vector<SceneInfo> Scenes() override;
 
-  private:
+private:
     std::shared_ptr<const Json> LoadFile(const AssetLocation& location, std::string& error);
 
     std::shared_ptr<AssetCatalog> catalog_;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class PackTransfer {
-  public:
+public:
     enum class State { Running, Verified, Absent, Failed };
 
     PackTransfer(RemotePack pack, std::filesystem::path remoteRoot, std::filesystem::path cacheDir,
@@ -41,7 +41,7 @@ class PackTransfer {
     double Fraction() const;
     const RemotePack& Pack() const { return pack_; }
 
-  private:
+private:
     enum class Phase { Start, Verify, Copy, Done };
 
     std::uint64_t Work(std::uint64_t limit);

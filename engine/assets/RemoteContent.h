@@ -27,7 +27,7 @@ struct RemoteContentOptions {
 };
 
 class RemoteContent final : public FrameSystem {
-  public:
+public:
     RemoteContent(Engine& engine, std::shared_ptr<AssetCatalog> catalog, RemoteContentOptions options);
     ~RemoteContent() override;
     RemoteContent(const RemoteContent&) = delete;
@@ -54,7 +54,7 @@ class RemoteContent final : public FrameSystem {
 
     void OnFrameBegin() override;
 
-  private:
+private:
     struct Job {
         bool download = false;
         std::vector<std::string> keys;

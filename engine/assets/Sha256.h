@@ -7,7 +7,7 @@
 namespace engine {
 
 class Sha256 {
-  public:
+public:
     Sha256();
     ~Sha256();
     Sha256(const Sha256&) = delete;
@@ -19,7 +19,7 @@ class Sha256 {
 
     static std::string Hex(std::string_view bytes);
 
-  private:
+private:
     struct Context;
     std::unique_ptr<Context> context_;
 };

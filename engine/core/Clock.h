@@ -11,7 +11,7 @@
 namespace engine {
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
 
     virtual DateTime UtcNow() const = 0;
@@ -30,7 +30,7 @@ class Clock {
     // The local date-time of a file-time instant; counts outside 0001..9999 saturate at the ends.
     DateTime FromFileTime(std::int64_t fileTime) const;
 
-  protected:
+protected:
     // Zone rules. Inputs carry the right kind; results must carry the other one.
     virtual DateTime UtcToLocal(DateTime utc) const = 0;
     virtual DateTime LocalToUtc(DateTime local) const = 0;
@@ -38,10 +38,10 @@ class Clock {
 
 // The machine's clock and time zone, through localtime_r/mktime (GCC 12 has no chrono time zones).
 class SystemClock final : public Clock {
-  public:
+public:
     DateTime UtcNow() const override;
 
-  protected:
+protected:
     DateTime UtcToLocal(DateTime utc) const override;
     DateTime LocalToUtc(DateTime local) const override;
 };
@@ -62,7 +62,7 @@ struct DaylightSavingRule {
 // A clock that moves only when told to. Safe to read from any thread. A wall time the clocks skipped
 // is read with the standard offset; one they passed twice as the later (standard time) instant.
 class FakeClock final : public Clock {
-  public:
+public:
     explicit FakeClock(DateTime utcNow = DateTime(2024, 1, 1, DateTimeKind::Utc), TimeSpan utcOffset = {},
                        std::optional<DaylightSavingRule> daylightSaving = std::nullopt);
 
@@ -73,11 +73,11 @@ class FakeClock final : public Clock {
     void SetUtcOffset(TimeSpan utcOffset);
     void SetDaylightSaving(std::optional<DaylightSavingRule> rule);
 
-  protected:
+protected:
     DateTime UtcToLocal(DateTime utc) const override;
     DateTime LocalToUtc(DateTime local) const override;
 
-  private:
+private:
     DateTime StandardToLocal(DateTime standard) const;
 
     mutable std::mutex mutex_;

@@ -35,7 +35,9 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroying() && owner_ && !owner_->IsDestroying() && owner_->activeInHierarchy();
 }
 
-void Component::VisitFields(FieldVisitor& visitor) { visitor.Field("enabled", enabled_); }
+void Component::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("enabled", enabled_);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (IsDestroying() || !owner_ || !owner_->activeInHierarchy()) {
@@ -45,11 +47,17 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(*this, handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Current().Routines().Stop(*this, handle);
+}
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(*this);
+}
 
-void Component::Invoke(std::string_view method, float seconds) { Invoke(method, seconds, MethodArg{}); }
+void Component::Invoke(std::string_view method, float seconds) {
+    Invoke(method, seconds, MethodArg{});
+}
 
 void Component::Invoke(std::string_view method, float seconds, MethodArg arg) {
     const MethodInfo* info = GetType().FindMethod(method);
@@ -59,12 +67,17 @@ void Component::Invoke(std::string_view method, float seconds, MethodArg arg) {
     }
     Engine& engine = Engine::Current();
     const double due = engine.GetTime().TimeSinceStart() + (seconds > 0 ? seconds : 0);
-    engine.Delayed().Schedule(*this, *info, std::string(method), std::move(arg), due, engine.GetTime().FrameCount());
+    engine.Delayed().Schedule(*this, *info, std::string(method), std::move(arg), due,
+                              engine.GetTime().FrameCount());
 }
 
-void Component::CancelInvoke(std::string_view method) { Engine::Current().Delayed().Cancel(*this, method); }
+void Component::CancelInvoke(std::string_view method) {
+    Engine::Current().Delayed().Cancel(*this, method);
+}
 
-void Component::CancelInvoke() { Engine::Current().Delayed().CancelAll(*this); }
+void Component::CancelInvoke() {
+    Engine::Current().Delayed().CancelAll(*this);
+}
 
 bool Component::IsInvoking(std::string_view method) const {
     return Engine::Current().Delayed().IsPending(*this, method);
@@ -80,8 +93,12 @@ bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
     return true;
 }
 
-void Component::Own(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
+void Component::Own(Subscription subscription) {
+    subscriptions_.push_back(std::move(subscription));
+}
 
-void OwnSubscription(Component& owner, Subscription subscription) { owner.Own(std::move(subscription)); }
+void OwnSubscription(Component& owner, Subscription subscription) {
+    owner.Own(std::move(subscription));
+}
 
 }  // namespace engine

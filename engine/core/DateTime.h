@@ -17,7 +17,7 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 // A signed duration. Components (Days, Hours, ...) truncate toward zero like the totals' whole parts.
 class TimeSpan {
-  public:
+public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 1000 * TicksPerMillisecond;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -56,12 +56,12 @@ class TimeSpan {
     TimeSpan operator-(TimeSpan other) const;
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-  private:
+private:
     std::int64_t ticks_ = 0;
 };
 
 class DateTime {
-  public:
+public:
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
     static constexpr std::int64_t FileTimeEpochTicks = 504'911'232'000'000'000;  // 1601-01-01
@@ -121,7 +121,7 @@ class DateTime {
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern,
                                               DateTimeKind kind = DateTimeKind::Unspecified);
 
-  private:
+private:
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

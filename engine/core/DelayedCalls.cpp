@@ -13,7 +13,8 @@ constexpr double kTimeEpsilon = 1e-6;
 
 void DelayedCalls::Schedule(Component& target, const MethodInfo& method, std::string name, MethodArg arg,
                             double due, std::uint64_t frame) {
-    calls_.push_back({Ref<Component>(&target), &method, std::move(name), std::move(arg), due, frame, nextOrder_++});
+    calls_.push_back(
+        {Ref<Component>(&target), &method, std::move(name), std::move(arg), due, frame, nextOrder_++});
 }
 
 void DelayedCalls::Cancel(const Component& target, std::string_view name) {

@@ -10,7 +10,8 @@ namespace engine {
 
 std::optional<SceneInfo> DocumentSource::FindScene(std::string_view keyGuidOrName) {
     for (const SceneInfo& info : Scenes()) {
-        if (info.key == keyGuidOrName || info.guid == keyGuidOrName || info.name == keyGuidOrName) return info;
+        if (info.key == keyGuidOrName || info.guid == keyGuidOrName || info.name == keyGuidOrName)
+            return info;
     }
     return std::nullopt;
 }

@@ -25,7 +25,9 @@ Engine::Engine() : dispatcher_(std::make_shared<Dispatcher>()) {
     scenes_.push_back(std::move(untitled));
 }
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 void Engine::Shutdown() {
     dispatcher_->Shutdown();
@@ -63,13 +65,21 @@ Engine& Engine::Current() {
     return *currentEngine;
 }
 
-Engine* Engine::CurrentOrNull() { return currentEngine; }
+Engine* Engine::CurrentOrNull() {
+    return currentEngine;
+}
 
-void Engine::AddFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
+void Engine::AddFrameSystem(FrameSystem& system) {
+    systems_.push_back(&system);
+}
 
-void Engine::RemoveFrameSystem(FrameSystem& system) { std::erase(systems_, &system); }
+void Engine::RemoveFrameSystem(FrameSystem& system) {
+    std::erase(systems_, &system);
+}
 
-void Engine::StartThread(std::function<void(std::stop_token)> body) { threads_.emplace_back(std::move(body)); }
+void Engine::StartThread(std::function<void(std::stop_token)> body) {
+    threads_.emplace_back(std::move(body));
+}
 
 // ---------------------------------------------------------------------------------------- frame
 
@@ -198,11 +208,15 @@ void Engine::OnDeactivated(SceneObject& root) {
 
 void Engine::OnComponentEnabledChanged(Component& component) {
     if (!component.awoken_ || wakeBatchDepth_ > 0) return;
-    if (component.enabled_) WakeAndEnable(component);
-    else Disable(component);
+    if (component.enabled_)
+        WakeAndEnable(component);
+    else
+        Disable(component);
 }
 
-Engine::WakeBatch::WakeBatch(Engine& engine) : engine_(engine) { ++engine_.wakeBatchDepth_; }
+Engine::WakeBatch::WakeBatch(Engine& engine) : engine_(engine) {
+    ++engine_.wakeBatchDepth_;
+}
 
 Engine::WakeBatch::~WakeBatch() {
     if (--engine_.wakeBatchDepth_ > 0) return;
@@ -213,7 +227,9 @@ Engine::WakeBatch::~WakeBatch() {
     }
 }
 
-std::size_t Engine::LiveComponentCount() const { return updateList_.size() - nulledUpdates_; }
+std::size_t Engine::LiveComponentCount() const {
+    return updateList_.size() - nulledUpdates_;
+}
 
 // ------------------------------------------------------------------------------------- scenes
 
@@ -325,7 +341,8 @@ void Engine::DestroyNow(Object* object) {
     if (!control->object) return;  // a hook already removed it
     if (SceneObject* parent = sceneObject->parent_) {
         auto& siblings = parent->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == sceneObject; });
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& c) { return c.get() == sceneObject; });
         if (it != siblings.end()) siblings.erase(it);
     } else if (sceneObject->scene_) {
         sceneObject->scene_->ReleaseRoot(sceneObject).reset();
@@ -339,7 +356,8 @@ bool Engine::ForEachObject(bool includeInactive, const std::function<bool(const 
         for (std::size_t i = 0; i < scene->roots_.size(); ++i) {
             const SceneObject& root = *scene->roots_[i];
             if (root.IsDestroying()) continue;
-            if (root.Walk(includeInactive, [&visit](const SceneObject& o) { return !o.IsDestroying() && visit(o); }))
+            if (root.Walk(includeInactive,
+                          [&visit](const SceneObject& o) { return !o.IsDestroying() && visit(o); }))
                 return true;
         }
     }
@@ -377,7 +395,11 @@ SceneObject* Engine::Find(std::string_view nameOrPath) const {
     return found;
 }
 
-void Destroy(Object* object) { Engine::Current().Destroy(object); }
-void DestroyImmediate(Object* object) { Engine::Current().DestroyImmediate(object); }
+void Destroy(Object* object) {
+    Engine::Current().Destroy(object);
+}
+void DestroyImmediate(Object* object) {
+    Engine::Current().DestroyImmediate(object);
+}
 
 }  // namespace engine

@@ -71,10 +71,10 @@ public:
             using Element = typename T::value_type;
             RefListAdapter<typename RefTarget<Element>::type> adapter(value);
             Visit(name, static_cast<RefListBase&>(adapter));
-        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
-                             std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                             std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> ||
-                             std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                             std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+                             std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                             std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
             Visit(name, value);
         } else {
             JsonField field{[&value] { return json_detail::ToJson(value); },

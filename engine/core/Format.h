@@ -33,7 +33,7 @@ namespace engine {
 // One argument of Format: a number, a text or a bool, kept with its own type (floats round to 7
 // significant digits, doubles to 15). Texts are borrowed: build these only for the call.
 class FormatArg {
-  public:
+public:
     struct Integer {
         bool negative;
         std::uint64_t magnitude;
@@ -54,7 +54,7 @@ class FormatArg {
     using Value = std::variant<Integer, bool, float, double, std::string_view>;
     const Value& Get() const { return value_; }
 
-  private:
+private:
     template <std::integral T>
     static Integer MakeInteger(T value) {
         if constexpr (std::is_signed_v<T>) {

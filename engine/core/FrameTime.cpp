@@ -13,12 +13,26 @@ void FrameTime::BeginFrame(double unscaledDelta) {
     ++frameCount_;
 }
 
-float Time::DeltaTime() { return Engine::Current().GetTime().DeltaTime(); }
-float Time::UnscaledDeltaTime() { return Engine::Current().GetTime().UnscaledDeltaTime(); }
-float Time::TimeScale() { return Engine::Current().GetTime().TimeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().GetTime().SetTimeScale(scale); }
-std::uint64_t Time::FrameCount() { return Engine::Current().GetTime().FrameCount(); }
-double Time::TimeSinceStart() { return Engine::Current().GetTime().TimeSinceStart(); }
-double Time::RealTimeSinceStart() { return Engine::Current().GetTime().RealTimeSinceStart(); }
+float Time::DeltaTime() {
+    return Engine::Current().GetTime().DeltaTime();
+}
+float Time::UnscaledDeltaTime() {
+    return Engine::Current().GetTime().UnscaledDeltaTime();
+}
+float Time::TimeScale() {
+    return Engine::Current().GetTime().TimeScale();
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().GetTime().SetTimeScale(scale);
+}
+std::uint64_t Time::FrameCount() {
+    return Engine::Current().GetTime().FrameCount();
+}
+double Time::TimeSinceStart() {
+    return Engine::Current().GetTime().TimeSinceStart();
+}
+double Time::RealTimeSinceStart() {
+    return Engine::Current().GetTime().RealTimeSinceStart();
+}
 
 }  // namespace engine

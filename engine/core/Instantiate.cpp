@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-using FieldValue = std::variant<bool, int, std::int64_t, float, double, std::string, Vec2, Vec3, Color, Object*,
-                                std::vector<Object*>, Json>;
+using FieldValue = std::variant<bool, int, std::int64_t, float, double, std::string, Vec2, Vec3, Color,
+                                Object*, std::vector<Object*>, Json>;
 
 // Reads every field of a component in visit order.
 class FieldCollector final : public FieldVisitor {
@@ -86,8 +86,8 @@ struct CopyJob {
             if (component->IsDestroying()) continue;
             std::unique_ptr<Component> created = component->GetType().Create();
             if (!created) {
-                Log::Error("Instantiate: {} on '{}' cannot be copied (no factory)", component->GetType().Name(),
-                           original.Path());
+                Log::Error("Instantiate: {} on '{}' cannot be copied (no factory)",
+                           component->GetType().Name(), original.Path());
                 continue;
             }
             Component* raw = copy.AddComponent(std::move(created));

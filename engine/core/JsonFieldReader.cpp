@@ -4,7 +4,8 @@
 
 namespace engine {
 
-JsonFieldReader::JsonFieldReader(const Json& entry, std::string owner, std::vector<PendingReference>& references,
+JsonFieldReader::JsonFieldReader(const Json& entry, std::string owner,
+                                 std::vector<PendingReference>& references,
                                  std::vector<std::string>& problems)
     : entry_(entry), owner_(std::move(owner)), references_(references), problems_(problems) {}
 
@@ -21,7 +22,8 @@ void JsonFieldReader::Problem(std::string_view name, const std::string& what) {
 
 void JsonFieldReader::ReportUnread() {
     for (const auto& [key, value] : entry_.items()) {
-        if (key != "type" && !read_.count(key)) problems_.push_back(owner_ + ": unknown field \"" + key + "\"");
+        if (key != "type" && !read_.count(key))
+            problems_.push_back(owner_ + ": unknown field \"" + key + "\"");
     }
 }
 
@@ -43,12 +45,24 @@ void JsonFieldReader::ReadPlain(std::string_view name, T& value) {
     }
 }
 
-void JsonFieldReader::Visit(std::string_view name, bool& value) { ReadPlain(name, value); }
-void JsonFieldReader::Visit(std::string_view name, int& value) { ReadPlain(name, value); }
-void JsonFieldReader::Visit(std::string_view name, std::int64_t& value) { ReadPlain(name, value); }
-void JsonFieldReader::Visit(std::string_view name, float& value) { ReadPlain(name, value); }
-void JsonFieldReader::Visit(std::string_view name, double& value) { ReadPlain(name, value); }
-void JsonFieldReader::Visit(std::string_view name, std::string& value) { ReadPlain(name, value); }
+void JsonFieldReader::Visit(std::string_view name, bool& value) {
+    ReadPlain(name, value);
+}
+void JsonFieldReader::Visit(std::string_view name, int& value) {
+    ReadPlain(name, value);
+}
+void JsonFieldReader::Visit(std::string_view name, std::int64_t& value) {
+    ReadPlain(name, value);
+}
+void JsonFieldReader::Visit(std::string_view name, float& value) {
+    ReadPlain(name, value);
+}
+void JsonFieldReader::Visit(std::string_view name, double& value) {
+    ReadPlain(name, value);
+}
+void JsonFieldReader::Visit(std::string_view name, std::string& value) {
+    ReadPlain(name, value);
+}
 
 bool JsonFieldReader::ParseVec(const Json& json, float* out, int count) {
     if (json.is_array()) {
@@ -79,8 +93,8 @@ bool JsonFieldReader::ParseColor(const Json& json, Color& out) {
         unsigned long value = std::strtoul(text.c_str() + 1, &end, 16);
         if (*end != '\0') return false;
         if (text.size() == 7) value = (value << 8) | 0xFF;
-        out = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
-               (value & 0xFF) / 255.0f};
+        out = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f,
+               ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f};
         return true;
     }
     if (json.is_array() && (json.size() == 3 || json.size() == 4)) {

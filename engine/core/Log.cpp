@@ -19,7 +19,8 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
 
     LogState() {
-        logger = std::make_shared<spdlog::logger>("brisolo", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        logger = std::make_shared<spdlog::logger>("brisolo",
+                                                  std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         logger->set_level(spdlog::level::debug);
     }
@@ -32,10 +33,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -64,8 +69,12 @@ void Log::RemoveListener(std::uint64_t id) {
     state.listeners.erase(id);
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = static_cast<int>(level); }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = static_cast<int>(level);
+}
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ Object::Object() : control_(std::make_shared<ObjectControl>()), instanceId_(next
     control_->object = this;
 }
 
-Object::~Object() { control_->object = nullptr; }
+Object::~Object() {
+    control_->object = nullptr;
+}
 
 }  // namespace engine

@@ -26,7 +26,8 @@ public:
     // A document's own root is one of its tops even when it is built under a parent (a prefab placed
     // as a child): its paths start there.
     SceneObject* BuildTop(const Json& json, Scene& scene, SceneObject* parent, bool isTop) {
-        SceneObject* object = json.contains("prefab") ? BuildInstance(json, scene, parent) : BuildPlain(json, scene, parent);
+        SceneObject* object =
+            json.contains("prefab") ? BuildInstance(json, scene, parent) : BuildPlain(json, scene, parent);
         if (object && isTop) tops_.push_back(object);
         return object;
     }
@@ -37,7 +38,8 @@ public:
             if (!target) {
                 problems_.push_back(pending.owner + ": broken reference \"" + pending.path + "\"");
             } else if (!pending.target->Assign(target)) {
-                problems_.push_back(pending.owner + ": reference \"" + pending.path + "\" has the wrong type");
+                problems_.push_back(pending.owner + ": reference \"" + pending.path +
+                                    "\" has the wrong type");
             }
         }
         references_.clear();
@@ -71,23 +73,29 @@ private:
     static void ReadTransform(const Json& json, SceneObject& object, std::vector<std::string>& problems) {
         if (auto it = json.find("position"); it != json.end()) {
             float v[3] = {0, 0, 0};
-            if (JsonFieldReader::ParseVec(*it, v, 3)) object.transform.localPosition = {v[0], v[1], v[2]};
-            else problems.push_back(object.Path() + ": bad position");
+            if (JsonFieldReader::ParseVec(*it, v, 3))
+                object.transform.localPosition = {v[0], v[1], v[2]};
+            else
+                problems.push_back(object.Path() + ": bad position");
         }
         if (auto it = json.find("scale"); it != json.end()) {
             float v[2] = {1, 1};
-            if (JsonFieldReader::ParseVec(*it, v, 2)) object.transform.localScale = {v[0], v[1]};
-            else problems.push_back(object.Path() + ": bad scale");
+            if (JsonFieldReader::ParseVec(*it, v, 2))
+                object.transform.localScale = {v[0], v[1]};
+            else
+                problems.push_back(object.Path() + ": bad scale");
         }
         if (auto it = json.find("rotation"); it != json.end() && it->is_number()) {
             object.transform.localRotation = it->get<float>();
         }
-        if (auto it = json.find("active"); it != json.end() && it->is_boolean()) object.SetActive(it->get<bool>());
+        if (auto it = json.find("active"); it != json.end() && it->is_boolean())
+            object.SetActive(it->get<bool>());
     }
 
     SceneObject& CreateObject(std::string name, Scene& scene, SceneObject* parent) {
         Engine& engine = Engine::Current();
-        return parent ? engine.CreateObject(std::move(name), parent) : engine.CreateObjectIn(scene, std::move(name));
+        return parent ? engine.CreateObject(std::move(name), parent)
+                      : engine.CreateObjectIn(scene, std::move(name));
     }
 
     void ReadComponents(const Json& json, SceneObject& object) {
@@ -98,7 +106,8 @@ private:
             return;
         }
         for (const Json& entry : *it) {
-            const std::string typeName = entry.is_object() ? entry.value("type", std::string{}) : std::string{};
+            const std::string typeName =
+                entry.is_object() ? entry.value("type", std::string{}) : std::string{};
             const TypeInfo* type = ComponentRegistry::Instance().Find(typeName);
             if (!type || !type->CanCreate()) {
                 problems_.push_back(object.Path() + ": unknown component type \"" + typeName + "\"");
@@ -110,7 +119,8 @@ private:
     }
 
     void ApplyFields(const Json& entry, Component& component) {
-        JsonFieldReader reader(entry, component.GetType().Name() + " on '" + component.gameObject().Path() + "'",
+        JsonFieldReader reader(entry,
+                               component.GetType().Name() + " on '" + component.gameObject().Path() + "'",
                                references_, problems_);
         component.VisitFields(reader);
         reader.ReportUnread();
@@ -149,7 +159,8 @@ private:
         if (!object) return nullptr;
         inner.ResolveReferences();
         ApplyOverrides(json, inner, *object);
-        if (auto it = json.find("name"); it != json.end() && it->is_string()) object->SetName(it->get<std::string>());
+        if (auto it = json.find("name"); it != json.end() && it->is_string())
+            object->SetName(it->get<std::string>());
         ReadTransform(json, *object, problems_);
         return object;
     }

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed);
 
     void Seed(std::uint64_t seed);
@@ -19,7 +19,7 @@ class Random {
     // Uniform in [0, 1], both ends included.
     float Value();
 
-  private:
+private:
     std::uint64_t Below(std::uint64_t bound);  // uniform in [0, bound), bound > 0
 
     std::mt19937_64 engine_;

@@ -24,10 +24,7 @@ public:
     Ref(const Ref&) = default;
     Ref& operator=(const Ref&) = default;
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Reset(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Reset(other.Get()); }
 
     T* Get() const { return control_ && control_->object ? pointer_ : nullptr; }
     T* operator->() const { return Get(); }

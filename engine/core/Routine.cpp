@@ -21,7 +21,9 @@ std::suspend_always Routine::promise_type::final_suspend() noexcept {
     return {};
 }
 
-void Routine::promise_type::unhandled_exception() { state->error = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() {
+    state->error = std::current_exception();
+}
 
 bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
     RoutineState& parentState = *parent.promise().state;
@@ -68,12 +70,17 @@ WaitAwaiter Seconds(double seconds) {
 }
 
 WaitAwaiter RealSeconds(double seconds) {
-    return MakeWait(RoutineWait::Kind::RealSeconds, Engine::Current().GetTime().RealTimeSinceStart() + seconds);
+    return MakeWait(RoutineWait::Kind::RealSeconds,
+                    Engine::Current().GetTime().RealTimeSinceStart() + seconds);
 }
 
-WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::NextFrame); }
+WaitAwaiter NextFrame() {
+    return MakeWait(RoutineWait::Kind::NextFrame);
+}
 
-WaitAwaiter EndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
+WaitAwaiter EndOfFrame() {
+    return MakeWait(RoutineWait::Kind::EndOfFrame);
+}
 
 WaitAwaiter Until(std::function<bool()> predicate) {
     WaitAwaiter awaiter = MakeWait(RoutineWait::Kind::Condition);

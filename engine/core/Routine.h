@@ -25,10 +25,10 @@ class Component;
 struct RoutineWait {
     enum class Kind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Condition, Child };
     Kind kind = Kind::None;
-    double until = 0;            // the time (scaled or unscaled) at which a seconds wait is over
-    std::uint64_t frame = 0;     // the frame on which the wait began
+    double until = 0;         // the time (scaled or unscaled) at which a seconds wait is over
+    std::uint64_t frame = 0;  // the frame on which the wait began
     bool beganAtEndOfFrame = false;
-    std::function<bool()> ready;  // condition waits: checked once per frame
+    std::function<bool()> ready;                  // condition waits: checked once per frame
     std::function<std::exception_ptr()> failure;  // async waits: the error to rethrow, if any
 };
 
@@ -91,12 +91,14 @@ private:
 namespace detail {
 // Sets the wait of the suspending routine, stamping it with the current frame and phase.
 void BeginWait(std::coroutine_handle<Routine::promise_type> handle, RoutineWait wait);
-}
+}  // namespace detail
 
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) { detail::BeginWait(handle, std::move(wait)); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
+        detail::BeginWait(handle, std::move(wait));
+    }
     void await_resume() const noexcept {}
 };
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/FrameTime.h"
 
 namespace engine {
 namespace {
@@ -90,13 +90,16 @@ bool RoutineScheduler::Ready(RoutineState& state, Phase phase) {
     const RoutineWait& wait = state.wait;
     const bool laterFrame = time.FrameCount() > wait.frame;
     switch (wait.kind) {
-        case RoutineWait::Kind::None: return phase == Phase::Routines;
+        case RoutineWait::Kind::None:
+            return phase == Phase::Routines;
         case RoutineWait::Kind::ScaledSeconds:
-            return phase == Phase::Routines && laterFrame && time.TimeSinceStart() + kTimeEpsilon >= wait.until;
+            return phase == Phase::Routines && laterFrame &&
+                   time.TimeSinceStart() + kTimeEpsilon >= wait.until;
         case RoutineWait::Kind::RealSeconds:
             return phase == Phase::Routines && laterFrame &&
                    time.RealTimeSinceStart() + kTimeEpsilon >= wait.until;
-        case RoutineWait::Kind::NextFrame: return phase == Phase::Routines && laterFrame;
+        case RoutineWait::Kind::NextFrame:
+            return phase == Phase::Routines && laterFrame;
         case RoutineWait::Kind::EndOfFrame:
             return phase == Phase::EndOfFrame && (laterFrame || !wait.beganAtEndOfFrame);
         case RoutineWait::Kind::Condition:
@@ -107,7 +110,8 @@ bool RoutineScheduler::Ready(RoutineState& state, Phase phase) {
                 state.error = std::current_exception();
                 return true;
             }
-        case RoutineWait::Kind::Child: return false;
+        case RoutineWait::Kind::Child:
+            return false;
     }
     return false;
 }

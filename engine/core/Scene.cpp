@@ -35,7 +35,8 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
 }
 
 std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject* object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [object](const auto& r) { return r.get() == object; });
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [object](const auto& r) { return r.get() == object; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<SceneObject> released = std::move(*it);
     roots_.erase(it);

@@ -34,8 +34,10 @@ void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
     const bool isActive = activeInHierarchy();
     Engine& engine = Engine::Current();
-    if (!wasActive && isActive) engine.OnActivated(*this);
-    else if (wasActive && !isActive) engine.OnDeactivated(*this);
+    if (!wasActive && isActive)
+        engine.OnActivated(*this);
+    else if (wasActive && !isActive)
+        engine.OnDeactivated(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -65,7 +67,8 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
@@ -82,7 +85,8 @@ void SceneObject::SetParent(SceneObject* parent) {
     std::unique_ptr<SceneObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
     } else {
@@ -97,8 +101,10 @@ void SceneObject::SetParent(SceneObject* parent) {
     }
     const bool isActive = activeInHierarchy();
     Engine& engine = Engine::Current();
-    if (!wasActive && isActive) engine.OnActivated(*this);
-    else if (wasActive && !isActive) engine.OnDeactivated(*this);
+    if (!wasActive && isActive)
+        engine.OnActivated(*this);
+    else if (wasActive && !isActive)
+        engine.OnDeactivated(*this);
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
@@ -112,7 +118,8 @@ Affine2D SceneObject::LocalToWorld() const {
 }
 
 Vec2 SceneObject::WorldPosition() const {
-    return parent_ ? parent_->LocalToWorld().Apply(transform.localPosition.xy()) : transform.localPosition.xy();
+    return parent_ ? parent_->LocalToWorld().Apply(transform.localPosition.xy())
+                   : transform.localPosition.xy();
 }
 
 void SceneObject::SetWorldPosition(Vec2 position) {

@@ -10,14 +10,17 @@ SceneSystem::SceneSystem(Engine& engine, std::shared_ptr<DocumentSource> source)
     engine_.AddFrameSystem(*this);
 }
 
-SceneSystem::~SceneSystem() { engine_.RemoveFrameSystem(*this); }
+SceneSystem::~SceneSystem() {
+    engine_.RemoveFrameSystem(*this);
+}
 
 bool SceneSystem::ShouldFail(const SceneInfo& info) const {
     return failing_.count(info.key) || failing_.count(info.guid) || failing_.count(info.name) ||
            failing_.count("#" + std::to_string(info.buildIndex));
 }
 
-AsyncHandle<SceneLoadResult> SceneSystem::LoadSceneAsync(const std::string& keyGuidOrName, LoadSceneMode mode) {
+AsyncHandle<SceneLoadResult> SceneSystem::LoadSceneAsync(const std::string& keyGuidOrName,
+                                                         LoadSceneMode mode) {
     return QueueLoad(source_->FindScene(keyGuidOrName), "scene \"" + keyGuidOrName + "\"", mode);
 }
 
@@ -65,7 +68,8 @@ AsyncHandle<SceneLoadResult> SceneSystem::QueueLoad(std::optional<SceneInfo> inf
     return operation;
 }
 
-Scene& SceneSystem::LoadSceneNow(const SceneInfo& info, const Json& document, std::vector<std::string>& problems) {
+Scene& SceneSystem::LoadSceneNow(const SceneInfo& info, const Json& document,
+                                 std::vector<std::string>& problems) {
     Scene& scene = engine_.CreateScene(info.name);
     scene.SetIdentity(info.guid, info.key, info.buildIndex);
     Engine::WakeBatch batch(engine_);

@@ -53,7 +53,8 @@ private:
         std::function<void()> run;
     };
     bool ShouldFail(const SceneInfo& info) const;
-    AsyncHandle<SceneLoadResult> QueueLoad(std::optional<SceneInfo> info, std::string what, LoadSceneMode mode);
+    AsyncHandle<SceneLoadResult> QueueLoad(std::optional<SceneInfo> info, std::string what,
+                                           LoadSceneMode mode);
 
     Engine& engine_;
     std::shared_ptr<DocumentSource> source_;

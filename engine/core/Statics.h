@@ -13,7 +13,8 @@ public:
     T& Get() {
         auto it = store_.find(std::type_index(typeid(T)));
         if (it == store_.end()) {
-            it = store_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>())).first;
+            it = store_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>()))
+                     .first;
         }
         return *static_cast<T*>(it->second.get());
     }

@@ -5,7 +5,7 @@
 namespace engine {
 
 struct Transform {
-    Vec3 localPosition;      // z only orders nothing; kept for authored 3D positions
+    Vec3 localPosition;       // z only orders nothing; kept for authored 3D positions
     float localRotation = 0;  // degrees, counter-clockwise
     Vec2 localScale{1, 1};
 };

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-TypeInfo::TypeInfo(std::string name, const TypeInfo* parent, std::function<std::unique_ptr<Component>()> factory)
+TypeInfo::TypeInfo(std::string name, const TypeInfo* parent,
+                   std::function<std::unique_ptr<Component>()> factory)
     : name_(std::move(name)), parent_(parent), factory_(std::move(factory)) {}
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -15,7 +16,9 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-std::unique_ptr<Component> TypeInfo::Create() const { return factory_ ? factory_() : nullptr; }
+std::unique_ptr<Component> TypeInfo::Create() const {
+    return factory_ ? factory_() : nullptr;
+}
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     for (const TypeInfo* type = this; type; type = type->parent_) {

@@ -38,9 +38,8 @@ public:
 
     template <class T>
     TypeInfo& Method(const std::string& name, void (T::*method)()) {
-        methods_[name] = {MethodInfo::ArgKind::None, [method](Component& c, const MethodArg&) {
-                              (static_cast<T&>(c).*method)();
-                          }};
+        methods_[name] = {MethodInfo::ArgKind::None,
+                          [method](Component& c, const MethodArg&) { (static_cast<T&>(c).*method)(); }};
         return *this;
     }
     template <class T>
@@ -91,30 +90,32 @@ private:
 
 // In the class body: gives the type its runtime type data. `Parent` is the nearest registered ancestor
 // (engine::Component at the root).
-#define ENGINE_COMPONENT(Type, Parent)                                                          \
-public:                                                                                         \
-    static ::engine::TypeInfo& StaticType();                                                    \
-    const ::engine::TypeInfo& GetType() const override { return Type::StaticType(); }           \
-    using RegisteredParent = Parent;                                                            \
-                                                                                                \
+#define ENGINE_COMPONENT(Type, Parent)                   \
+public:                                                  \
+    static ::engine::TypeInfo& StaticType();             \
+    const ::engine::TypeInfo& GetType() const override { \
+        return Type::StaticType();                       \
+    }                                                    \
+    using RegisteredParent = Parent;                     \
+                                                         \
 private:
 
 // In one .cpp: registers the type; the optional block registers its methods callable by name:
 //   ENGINE_REGISTER_COMPONENT(Foo) { type.Method("Bar", &Foo::Bar); }
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_NAMED(Type, #Type)
-#define ENGINE_REGISTER_COMPONENT_NAMED(Type, NameText)                                          \
-    static void engine_register_methods_##Type(::engine::TypeInfo& type);                       \
-    ::engine::TypeInfo& Type::StaticType() {                                                    \
-        static ::engine::TypeInfo* info = [] {                                                  \
+#define ENGINE_REGISTER_COMPONENT_NAMED(Type, NameText)                                             \
+    static void engine_register_methods_##Type(::engine::TypeInfo& type);                           \
+    ::engine::TypeInfo& Type::StaticType() {                                                        \
+        static ::engine::TypeInfo* info = [] {                                                      \
             auto* created = new ::engine::TypeInfo(NameText, &Type::RegisteredParent::StaticType(), \
-                                                   ::engine::detail::FactoryFor<Type>());       \
-            engine_register_methods_##Type(*created);                                           \
-            ::engine::ComponentRegistry::Instance().Add(*created);                              \
-            return created;                                                                     \
-        }();                                                                                    \
-        return *info;                                                                           \
-    }                                                                                           \
-    static const ::engine::TypeInfo& engine_registered_##Type = Type::StaticType();             \
+                                                   ::engine::detail::FactoryFor<Type>());           \
+            engine_register_methods_##Type(*created);                                               \
+            ::engine::ComponentRegistry::Instance().Add(*created);                                  \
+            return created;                                                                         \
+        }();                                                                                        \
+        return *info;                                                                               \
+    }                                                                                               \
+    static const ::engine::TypeInfo& engine_registered_##Type = Type::StaticType();                 \
     static void engine_register_methods_##Type([[maybe_unused]] ::engine::TypeInfo& type)
 
 namespace engine::detail {

@@ -11,7 +11,7 @@ namespace engine {
 class SceneObject;
 
 class PointerSimulator {
-  public:
+public:
     virtual ~PointerSimulator() = default;
 
     // Pointer down on the topmost collider of `object`, up two frames later. Answers false, with the

@@ -12,7 +12,7 @@
 namespace engine {
 
 class LogWatch {
-  public:
+public:
     explicit LogWatch(const std::vector<std::string>& texts);
     ~LogWatch();
     LogWatch(const LogWatch&) = delete;
@@ -21,7 +21,7 @@ class LogWatch {
     // False for a text that is not watched.
     bool Seen(std::string_view text) const;
 
-  private:
+private:
     void OnLine(std::string_view line);
 
     mutable std::mutex mutex_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ReferenceFieldFinder final : public FieldVisitor {
-  public:
+public:
     enum class Outcome {
         Missing,       // no field of that name
         Reference,     // found; Target() is what it points at (null when empty or destroyed)
@@ -35,7 +35,7 @@ class ReferenceFieldFinder final : public FieldVisitor {
     void Visit(std::string_view name, RefBase& value) override;
     void Visit(std::string_view name, RefListBase&) override;
 
-  private:
+private:
     // The first field of the name decides.
     bool Claims(std::string_view name) const { return outcome_ == Outcome::Missing && name == name_; }
     void Value(std::string_view name);

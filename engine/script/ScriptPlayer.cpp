@@ -64,10 +64,18 @@ void ScriptPlayer::Stop(int exitCode) {
     if (auto* control = engine_.Service<AppControl>()) control->RequestQuit(exitCode);
 }
 
-std::string ScriptPlayer::Do(const ScriptTap& tap) { return RunTap(engine_, tap); }
-std::string ScriptPlayer::Do(const ScriptClick& click) { return RunClick(engine_, click); }
-std::string ScriptPlayer::Do(const ScriptCall& call) { return RunCall(engine_, call); }
-std::string ScriptPlayer::Do(const ScriptDrag& drag) { return RunDrag(engine_, drag); }
+std::string ScriptPlayer::Do(const ScriptTap& tap) {
+    return RunTap(engine_, tap);
+}
+std::string ScriptPlayer::Do(const ScriptClick& click) {
+    return RunClick(engine_, click);
+}
+std::string ScriptPlayer::Do(const ScriptCall& call) {
+    return RunCall(engine_, call);
+}
+std::string ScriptPlayer::Do(const ScriptDrag& drag) {
+    return RunDrag(engine_, drag);
+}
 
 std::string ScriptPlayer::Do(const ScriptAppPause& pause) {
     engine_.SetApplicationPaused(pause.paused);

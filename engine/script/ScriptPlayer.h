@@ -15,7 +15,7 @@
 namespace engine {
 
 class ScriptPlayer final : public FrameSystem {
-  public:
+public:
     ScriptPlayer(Engine& engine, Script script);
     ~ScriptPlayer() override;
     ScriptPlayer(const ScriptPlayer&) = delete;
@@ -27,7 +27,7 @@ class ScriptPlayer final : public FrameSystem {
     // Every action ran, or the script stopped at `quit` or at a failure.
     bool Finished() const { return stopped_ || next_ == script_.actions.size(); }
 
-  private:
+private:
     // Each answers what went wrong, empty when the action did its work.
     std::string Do(const ScriptTap& tap);
     std::string Do(const ScriptClick& click);

@@ -13,7 +13,7 @@
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
 
     // A RIFF/WAVE file in memory: PCM 8, 16, 24 or 32 bit or 32-bit float, any channel count up to 8.
@@ -30,7 +30,7 @@ class AudioClip {
 
     static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 
-  private:
+private:
     std::string name_;
     int sampleRate_;
     int channels_;

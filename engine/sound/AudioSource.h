@@ -12,7 +12,7 @@ class AudioClip;
 
 class AudioSource : public Component {
     ENGINE_COMPONENT(AudioSource, Component)
-  public:
+public:
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
     // A new clip stops the one playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);
@@ -39,7 +39,7 @@ class AudioSource : public Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
     bool loop_ = false;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class NullSoundBackend final : public SoundBackend {
-  public:
+public:
     std::string_view Name() const override { return "null"; }
     void Start(VoiceId, const std::shared_ptr<const AudioClip>&, float, bool) override {}
     void Stop(VoiceId) override {}

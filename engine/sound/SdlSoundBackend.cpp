@@ -28,7 +28,7 @@ int MixVolume(float volume) {
 }
 
 class SdlSoundBackend final : public SoundBackend {
-  public:
+public:
     SdlSoundBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels), owners_(kInitialChannels, 0) {
         Mix_AllocateChannels(kInitialChannels);
@@ -103,7 +103,7 @@ class SdlSoundBackend final : public SoundBackend {
         }
     }
 
-  private:
+private:
     struct CachedChunk {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;

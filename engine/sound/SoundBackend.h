@@ -12,7 +12,7 @@ class AudioClip;
 using VoiceId = std::uint64_t;  // 0 names no voice
 
 class SoundBackend {
-  public:
+public:
     virtual ~SoundBackend() = default;
 
     virtual std::string_view Name() const = 0;

@@ -19,7 +19,7 @@ struct SoundDeviceOptions {
 };
 
 class SoundDevice final : public FrameSystem {
-  public:
+public:
     SoundDevice(Engine& engine, std::unique_ptr<SoundBackend> backend);
     ~SoundDevice() override;
     SoundDevice(const SoundDevice&) = delete;
@@ -44,7 +44,7 @@ class SoundDevice final : public FrameSystem {
 
     void OnFrameBegin() override;
 
-  private:
+private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         double length = 0;

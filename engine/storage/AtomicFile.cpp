@@ -25,7 +25,7 @@ std::string SystemError(std::string_view action, const std::filesystem::path& pa
 
 // Closes on every path out of a function.
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -40,7 +40,7 @@ class Descriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 

@@ -10,7 +10,7 @@ namespace {
 // Builds the document with nlohmann's own DOM builder while enforcing the depth bound and, when asked,
 // unique keys per object. Returning false from a handler stops the parse.
 class BoundedSax {
-  public:
+public:
     BoundedSax(Json& root, const ParseOptions& options) : dom_(root, false), options_(options) {}
 
     bool null() { return dom_.null(); }
@@ -53,7 +53,7 @@ class BoundedSax {
 
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     bool Enter() {
         if (++depth_ <= options_.maxDepth) return true;
         error_ = fmt::format("nested deeper than {} levels", options_.maxDepth);

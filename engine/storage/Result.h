@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T>
 class [[nodiscard]] Result {
-  public:
+public:
     static Result Success(T value) {
         Result result;
         result.value_ = std::move(value);
@@ -38,7 +38,7 @@ class [[nodiscard]] Result {
     }
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     Result() = default;
 
     std::optional<T> value_;
@@ -47,7 +47,7 @@ class [[nodiscard]] Result {
 
 template <>
 class [[nodiscard]] Result<void> {
-  public:
+public:
     static Result Success() { return Result(); }
     static Result Failure(std::string error) {
         Result result;
@@ -60,7 +60,7 @@ class [[nodiscard]] Result<void> {
     explicit operator bool() const { return HasValue(); }
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     Result() = default;
 
     bool failed_ = false;

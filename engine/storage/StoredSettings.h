@@ -19,7 +19,7 @@ namespace engine {
 class Clock;
 
 class StoredSettings {
-  public:
+public:
     static constexpr std::string_view FileName = "settings.json";
     static constexpr std::size_t MaxFileBytes = 1 << 20;
 
@@ -37,7 +37,7 @@ class StoredSettings {
 
     const std::filesystem::path& FilePath() const { return path_; }
 
-  private:
+private:
     using Value = std::variant<int, std::string>;
 
     void Load(const Clock& clock);

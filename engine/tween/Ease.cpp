@@ -10,16 +10,34 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The in, out and in-out forms of one curve family, each from its "in" shape.
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
-float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float InQuad(float t) { return t * t; }
-float InCubic(float t) { return t * t * t; }
-float InQuart(float t) { return t * t * t * t; }
-float InQuint(float t) { return t * t * t * t * t; }
-float InExpo(float t) { return t <= 0 ? 0 : std::exp2(10 * t - 10); }
-float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
+float InSine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float InQuad(float t) {
+    return t * t;
+}
+float InCubic(float t) {
+    return t * t * t;
+}
+float InQuart(float t) {
+    return t * t * t * t;
+}
+float InQuint(float t) {
+    return t * t * t * t * t;
+}
+float InExpo(float t) {
+    return t <= 0 ? 0 : std::exp2(10 * t - 10);
+}
+float InCirc(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
 
 // Elastic: amplitude 1, period 0.3 of the tween (0.45 for the in-out form, stretched over two halves).
 float InElastic(float t) {
@@ -46,9 +64,13 @@ float OutBounce(float t) {
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
 
-float InBack(float t, float s) { return t * t * ((s + 1) * t - s); }
+float InBack(float t, float s) {
+    return t * t * ((s + 1) * t - s);
+}
 float InOutBack(float t, float s) {
     s *= 1.525f;  // the in-out form swings each half as far as the plain forms swing the whole
     return t < 0.5f ? InBack(2 * t, s) / 2 : 1 - InBack(2 - 2 * t, s) / 2;

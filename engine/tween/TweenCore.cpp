@@ -15,14 +15,18 @@ double TweenCore::Span() const {
     return delay + Duration() * count;
 }
 
-void TweenCore::Bind(const Object* target) { target_ = target ? target->Control() : nullptr; }
+void TweenCore::Bind(const Object* target) {
+    target_ = target ? target->Control() : nullptr;
+}
 
 const Object* TweenCore::Target() const {
     if (!target_ || !target_->object || target_->object->IsDestroying()) return nullptr;
     return target_->object;
 }
 
-bool TweenCore::TargetLost() const { return target_ && !Target(); }
+bool TweenCore::TargetLost() const {
+    return target_ && !Target();
+}
 
 std::string TweenCore::Describe() const {
     const std::string kind = Kind();
@@ -35,9 +39,13 @@ std::string TweenCore::Describe() const {
     return kind;
 }
 
-bool TweenCore::IsActive() const { return !root_->ended_; }
+bool TweenCore::IsActive() const {
+    return !root_->ended_;
+}
 
-bool TweenCore::IsPlaying() const { return !root_->ended_ && !root_->paused_; }
+bool TweenCore::IsPlaying() const {
+    return !root_->ended_ && !root_->paused_;
+}
 
 bool TweenCore::RefuseNested(const char* what) const {
     if (!parent_) return false;
@@ -117,7 +125,9 @@ void TweenCore::Advance(double delta) {
     }
 }
 
-void TweenCore::Drop() { ended_ = true; }
+void TweenCore::Drop() {
+    ended_ = true;
+}
 
 void TweenCore::Release() {
     ended_ = true;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-TweenSystem::TweenSystem(Engine& engine) : engine_(engine) { engine_.AddFrameSystem(*this); }
+TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
+    engine_.AddFrameSystem(*this);
+}
 
 TweenSystem::~TweenSystem() {
     engine_.RemoveFrameSystem(*this);
@@ -17,7 +19,9 @@ TweenSystem& TweenSystem::Install(Engine& engine) {
     return engine.SetService(std::make_shared<TweenSystem>(engine));
 }
 
-TweenSystem& Tweens() { return TweenSystem::Install(Engine::Current()); }
+TweenSystem& Tweens() {
+    return TweenSystem::Install(Engine::Current());
+}
 
 void TweenSystem::Register(const std::shared_ptr<TweenCore>& core, const Object* target) {
     core->Bind(target);

@@ -6,21 +6,45 @@
 
 namespace engine::tween_values {
 
-inline float Add(float a, float b) { return a + b; }
-inline float Subtract(float a, float b) { return a - b; }
-inline float Scale(float a, float s) { return a * s; }
+inline float Add(float a, float b) {
+    return a + b;
+}
+inline float Subtract(float a, float b) {
+    return a - b;
+}
+inline float Scale(float a, float s) {
+    return a * s;
+}
 
-inline Vec2 Add(Vec2 a, Vec2 b) { return a + b; }
-inline Vec2 Subtract(Vec2 a, Vec2 b) { return a - b; }
-inline Vec2 Scale(Vec2 a, float s) { return a * s; }
+inline Vec2 Add(Vec2 a, Vec2 b) {
+    return a + b;
+}
+inline Vec2 Subtract(Vec2 a, Vec2 b) {
+    return a - b;
+}
+inline Vec2 Scale(Vec2 a, float s) {
+    return a * s;
+}
 
-inline Vec3 Add(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 Subtract(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 Scale(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+inline Vec3 Add(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vec3 Subtract(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec3 Scale(Vec3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
 
-inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline Color Subtract(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline Color Scale(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+inline Color Add(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+inline Color Subtract(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline Color Scale(Color a, float s) {
+    return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
 
 // Exact at both ends, so a finished tween leaves precisely its end value.
 template <class T>

@@ -12,7 +12,7 @@
 namespace Brisolo::Models {
 
 class ContentIndexOutOfRange : public std::out_of_range {
-  public:
+public:
     using std::out_of_range::out_of_range;
 };
 

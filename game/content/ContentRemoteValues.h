@@ -9,7 +9,7 @@ class IRemoteValueSource;
 namespace Brisolo::Models {
 
 class ContentRemoteValues {
-  public:
+public:
     // Not owned: the giver keeps it alive until it calls Set(nullptr).
     static void Set(const IRemoteValueSource* source);
     static const IRemoteValueSource* Get();

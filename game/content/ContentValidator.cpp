@@ -49,7 +49,7 @@ bool EnumInRange(Enum value, Enum last) {
 }
 
 class ContentChecker {
-  public:
+public:
     explicit ContentChecker(const RestaurantData& data) : data_(data) {
         name_ = data.restaurantConfig && data.restaurantConfig->restaurantId
                     ? *data.restaurantConfig->restaurantId
@@ -70,7 +70,7 @@ class ContentChecker {
         return std::move(problems_);
     }
 
-  private:
+private:
     template <class... Args>
     void Problem(fmt::format_string<Args...> format, Args&&... args) {
         problems_.push_back(name_ + ": " + fmt::format(format, std::forward<Args>(args)...));

@@ -11,7 +11,8 @@ void NotificationManager::OnInitialize() {
     notificationSubject = std::make_unique<NotificationSubject>();
 }
 
-void NotificationManager::Notify(NotificationEvents tag, NotificationEventsValue value, const std::any& param) {
+void NotificationManager::Notify(NotificationEvents tag, NotificationEventsValue value,
+                                 const std::any& param) {
     if (tag == NotificationEvents::TutorialEvents) {
         Gameplay::TutorialManager* tutorial = Gameplay::TutorialManager::GetInstance();
         if (tutorial && !tutorial->IsTutorialActive) return;

@@ -6,7 +6,9 @@
 
 namespace Brisolo {
 
-void NotificationSubject::AddObserver(INotificationObserver* observer) { observers.push_back(observer); }
+void NotificationSubject::AddObserver(INotificationObserver* observer) {
+    observers.push_back(observer);
+}
 
 void NotificationSubject::RemoveObserver(INotificationObserver* observer) {
     auto it = std::find(observers.begin(), observers.end(), observer);
@@ -19,7 +21,8 @@ void NotificationSubject::RemoveObserver(INotificationObserver* observer) {
     }
 }
 
-void NotificationSubject::Notify(NotificationEvents tag, NotificationEventsValue value, const std::any& param) {
+void NotificationSubject::Notify(NotificationEvents tag, NotificationEventsValue value,
+                                 const std::any& param) {
     std::size_t index = 0;
     cursors.push_back(&index);
     for (; index < observers.size(); ++index) {

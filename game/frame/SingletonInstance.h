@@ -44,7 +44,9 @@ private:
     struct InstanceSlot {
         engine::Ref<T> instance;
     };
-    static InstanceSlot& Slot(engine::Engine& engine) { return engine.GetStatics().template Get<InstanceSlot>(); }
+    static InstanceSlot& Slot(engine::Engine& engine) {
+        return engine.GetStatics().template Get<InstanceSlot>();
+    }
 };
 
 }  // namespace Brisolo

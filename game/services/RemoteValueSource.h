@@ -6,7 +6,7 @@
 namespace Brisolo {
 
 class IRemoteValueSource {
-  public:
+public:
     virtual ~IRemoteValueSource() = default;
     // Empty text while the values are not ready or for a key without a default.
     virtual std::string GetStringValue(const std::string& key) const = 0;

@@ -37,7 +37,9 @@ Harness::Harness(HarnessOptions options) {
     }
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+    engine_.reset();
+}
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -71,7 +73,9 @@ std::pair<std::string, std::string> SplitMember(const std::string& text) {
 
 }  // namespace
 
-std::string Harness::Tap(const std::string& nameOrPath) { return engine::RunTap(*engine_, {nameOrPath}); }
+std::string Harness::Tap(const std::string& nameOrPath) {
+    return engine::RunTap(*engine_, {nameOrPath});
+}
 
 std::string Harness::Click(const std::string& typeDotField) {
     auto [type, field] = SplitMember(typeDotField);

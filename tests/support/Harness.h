@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeInfo.h"
 #include "game/frame/save/SaveFile.h"
 #include "game/services/clients/local/AnalyticsLogReader.h"
 #include "tests/support/TempDir.h"

@@ -21,7 +21,7 @@ struct BuiltAtlas {
 };
 
 class AtlasBuilder {
-  public:
+public:
     AtlasBuilder(std::filesystem::path artRoot, const EmojiRasterizer& emoji);
 
     // One sprite at its final size with flip, tint, treatment and overlays applied. Throws
@@ -29,7 +29,7 @@ class AtlasBuilder {
     Image RenderSprite(const SpriteDefinition& sprite, std::vector<std::filesystem::path>& inputs) const;
     BuiltAtlas Build(const AtlasDefinition& atlas) const;
 
-  private:
+private:
     Image RenderSvg(const std::string& relativePath, int width, int height,
                     std::vector<std::filesystem::path>& inputs) const;
 

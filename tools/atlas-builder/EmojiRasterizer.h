@@ -11,7 +11,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace tools::atlas {
 
 class EmojiRasterizer {
-  public:
+public:
     // Throws std::runtime_error when the font cannot be opened.
     explicit EmojiRasterizer(const std::string& fontPath);
     ~EmojiRasterizer();
@@ -24,7 +24,7 @@ class EmojiRasterizer {
     // missing or the render fails.
     Image Render(const std::vector<char32_t>& codepoints) const;
 
-  private:
+private:
     TTF_Font* font = nullptr;
 };
 

@@ -15,7 +15,7 @@ struct Color {
 Color ParseHexColor(const char* text);
 
 class Image {
-  public:
+public:
     Image() = default;
     Image(int width, int height);
 
@@ -51,7 +51,7 @@ class Image {
     // Multiplies colour by `factor` (below 1 darkens).
     void Scale(float factor);
 
-  private:
+private:
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;

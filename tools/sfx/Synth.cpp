@@ -11,7 +11,7 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 class Random {
-  public:
+public:
     explicit Random(std::uint32_t seed) : state(seed ? seed : 0x9E3779B9u) {}
     // Uniform in [-1, 1).
     double Next() {
@@ -21,13 +21,13 @@ class Random {
         return static_cast<double>(state) / 2147483648.0 - 1.0;
     }
 
-  private:
+private:
     std::uint32_t state;
 };
 
 // Two-pole filter (the common "cookbook" biquad), coefficients refreshed while the cutoff glides.
 class Biquad {
-  public:
+public:
     void SetLowpass(double cutoff, double q) { Set(cutoff, q, true); }
     void SetHighpass(double cutoff, double q) { Set(cutoff, q, false); }
     double Process(double x) {
@@ -39,7 +39,7 @@ class Biquad {
         return y;
     }
 
-  private:
+private:
     void Set(double cutoff, double q, bool low) {
         const double f = std::clamp(cutoff, 10.0, kSampleRate * 0.45);
         const double w = kTwoPi * f / kSampleRate;
@@ -94,7 +94,7 @@ double GlideAt(double from, double to, double k) {
 
 // Karplus-Strong string: a noise burst circulating through a delay line that averages and damps it.
 class Pluck {
-  public:
+public:
     Pluck(double freq, double damping, Random& random) {
         const double period = kSampleRate / std::max(freq, 20.0);
         length = std::max<size_t>(2, static_cast<size_t>(std::ceil(period)) + 2);
@@ -118,7 +118,7 @@ class Pluck {
         return out;
     }
 
-  private:
+private:
     std::vector<double> line;
     size_t length = 0;
     size_t write = 0;

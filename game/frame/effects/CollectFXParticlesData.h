@@ -4,7 +4,13 @@
 
 namespace Brisolo::UI {
 
-enum class CCollectFXType : std::int32_t { Empty = 0, SoftCurrency = 1, HardCurrency = 2, Energy = 3, Prestige = 4 };
+enum class CCollectFXType : std::int32_t {
+    Empty = 0,
+    SoftCurrency = 1,
+    HardCurrency = 2,
+    Energy = 3,
+    Prestige = 4
+};
 
 class CollectFXParticlesData {
 public:

@@ -16,16 +16,24 @@ struct SwitcherStatics {
     std::deque<GameSceneManager::LoadingAction> loadingActions;
 };
 
-SwitcherStatics& Statics() { return engine::Engine::Current().GetStatics().Get<SwitcherStatics>(); }
+SwitcherStatics& Statics() {
+    return engine::Engine::Current().GetStatics().Get<SwitcherStatics>();
+}
 
-engine::SceneSystem* Scenes() { return engine::Engine::Current().Service<engine::SceneSystem>(); }
+engine::SceneSystem* Scenes() {
+    return engine::Engine::Current().Service<engine::SceneSystem>();
+}
 
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(GameSceneManager) {}
 
-engine::Event<const std::string&>& GameSceneManager::OnSceneLoaded() { return Statics().sceneLoaded; }
-engine::Event<const std::string&>& GameSceneManager::OnSceneUnloaded() { return Statics().sceneUnloaded; }
+engine::Event<const std::string&>& GameSceneManager::OnSceneLoaded() {
+    return Statics().sceneLoaded;
+}
+engine::Event<const std::string&>& GameSceneManager::OnSceneUnloaded() {
+    return Statics().sceneUnloaded;
+}
 std::deque<GameSceneManager::LoadingAction>& GameSceneManager::actionsToExecuteOnLoading() {
     return Statics().loadingActions;
 }
@@ -130,7 +138,8 @@ void GameSceneManager::UnloadScene(const std::string& sceneToUnload, bool launch
     sceneUnloaded = true;
 }
 
-void GameSceneManager::SwitchScenes(const std::string& currentScene, const std::string& newScene, bool launch) {
+void GameSceneManager::SwitchScenes(const std::string& currentScene, const std::string& newScene,
+                                    bool launch) {
     if (switching_) {
         // Queued rather than run alongside: two switches at once would unload each other's scenes.
         engine::Log::Warning("A scene switch to {} waits for the running one to end", newScene);
@@ -152,7 +161,8 @@ engine::Routine GameSceneManager::SwitchRoutine(std::string currentScene, std::s
 
     // 2
     LoadSceneAsync(loadingScene, engine::LoadSceneMode::Additive);
-    if (GuidOf(loadingScene).empty()) engine::Log::Error("Scene switch: no loading scene \"{}\"", loadingScene);
+    if (GuidOf(loadingScene).empty())
+        engine::Log::Error("Scene switch: no loading scene \"{}\"", loadingScene);
     while (!sceneLoaded && !sceneLoadFailed && !GuidOf(loadingScene).empty()) co_await engine::EndOfFrame();
 
     // 3

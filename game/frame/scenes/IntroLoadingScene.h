@@ -16,11 +16,11 @@ class IntroLoadingScene : public engine::Component {
     ENGINE_COMPONENT(IntroLoadingScene, engine::Component)
 public:
     std::vector<std::string> tipMessagesKeys = {
-        "LoadingTipsLocaleKey.CustomerTips",        "LoadingTipsLocaleKey.DecorationUpgrades",
-        "LoadingTipsLocaleKey.Gacha",               "LoadingTipsLocaleKey.IngredientsUpgrades",
-        "LoadingTipsLocaleKey.NewRestaurants",      "LoadingTipsLocaleKey.PowerUps",
-        "LoadingTipsLocaleKey.RecipeBook",          "LoadingTipsLocaleKey.Stars",
-        "LoadingTipsLocaleKey.StationUpgrades",     "LoadingTipsLocaleKey.TrashCan",
+        "LoadingTipsLocaleKey.CustomerTips",    "LoadingTipsLocaleKey.DecorationUpgrades",
+        "LoadingTipsLocaleKey.Gacha",           "LoadingTipsLocaleKey.IngredientsUpgrades",
+        "LoadingTipsLocaleKey.NewRestaurants",  "LoadingTipsLocaleKey.PowerUps",
+        "LoadingTipsLocaleKey.RecipeBook",      "LoadingTipsLocaleKey.Stars",
+        "LoadingTipsLocaleKey.StationUpgrades", "LoadingTipsLocaleKey.TrashCan",
         "LoadingTipsLocaleKey.WarmingStation"};
     engine::Ref<engine::SceneObject> tipsMessagesHolder;
     float delayBetweenMessages = 3;

@@ -19,7 +19,8 @@ void SceneSwitcherOnLoadScene::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void SceneSwitcherOnLoadScene::Awake() {
-    GameSceneManager::OnSceneLoaded().Subscribe(*this, [this](const std::string& guid) { OnSceneLoaded(guid); });
+    GameSceneManager::OnSceneLoaded().Subscribe(*this,
+                                                [this](const std::string& guid) { OnSceneLoaded(guid); });
 }
 
 void SceneSwitcherOnLoadScene::OnSceneLoaded(const std::string& guid) {
@@ -38,8 +39,10 @@ void SceneSwitcherOnLoadScene::InitGame() {
     }
     const auto* player = Managers::PlayerManager::GetInstance();
     const auto* data = player ? player->SavedPlayerData() : nullptr;
-    if (data && (data->playerStars >= 1 || data->mapTutorialComplete)) game->InitOnGamePlayScene();
-    else game->InitOnMapScene();
+    if (data && (data->playerStars >= 1 || data->mapTutorialComplete))
+        game->InitOnGamePlayScene();
+    else
+        game->InitOnMapScene();
 }
 
 }  // namespace Brisolo

@@ -11,8 +11,9 @@ ENGINE_REGISTER_COMPONENT(ScenesLoaderComponent) {}
 void ScenesLoaderComponent::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("sceneToLoad", sceneToLoad);
-    engine::VisitEnum(visitor, "sceneLoadMode", sceneLoadMode,
-                      {{engine::LoadSceneMode::Single, "Single"}, {engine::LoadSceneMode::Additive, "Additive"}});
+    engine::VisitEnum(
+        visitor, "sceneLoadMode", sceneLoadMode,
+        {{engine::LoadSceneMode::Single, "Single"}, {engine::LoadSceneMode::Additive, "Additive"}});
 }
 
 void ScenesLoaderComponent::Start() {

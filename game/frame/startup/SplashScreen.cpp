@@ -16,7 +16,9 @@ std::vector<std::string> SplashScreen::ProbeKeys() {
     return {GameConstants::REMOTE_CONTENT_PROBE_KEYS.begin(), GameConstants::REMOTE_CONTENT_PROBE_KEYS.end()};
 }
 
-float SplashScreen::ToMegabytes(std::int64_t bytes) { return static_cast<float>(bytes) / 1024.0f / 1024.0f; }
+float SplashScreen::ToMegabytes(std::int64_t bytes) {
+    return static_cast<float>(bytes) / 1024.0f / 1024.0f;
+}
 
 void LoadConsentOrLaunchScene() {
     auto* scenes = engine::Engine::Current().Service<engine::SceneSystem>();
@@ -26,7 +28,9 @@ void LoadConsentOrLaunchScene() {
                            engine::LoadSceneMode::Single);
 }
 
-void SplashScreen::Start() { StartRoutine(StartupRoutine()); }
+void SplashScreen::Start() {
+    StartRoutine(StartupRoutine());
+}
 
 engine::Routine SplashScreen::StartupRoutine() {
     engine::Engine& engine = engine::Engine::Current();

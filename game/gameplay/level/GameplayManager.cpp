@@ -8,7 +8,9 @@ ENGINE_REGISTER_COMPONENT(GameplayManager) {
     type.Method("StartGame", &GameplayManager::StartGame);
 }
 
-void GameplayManager::StartGame() { engine::Log::Info("GameplayManager.StartGame: the kitchen is not built yet"); }
+void GameplayManager::StartGame() {
+    engine::Log::Info("GameplayManager.StartGame: the kitchen is not built yet");
+}
 
 void GameplayManager::ForceBehaviousUpdate() {
     if (onBehaviousUpdate.HasListeners()) onBehaviousUpdate.Raise();

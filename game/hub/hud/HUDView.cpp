@@ -8,24 +8,38 @@ ENGINE_REGISTER_COMPONENT(HUDView) {
     type.Method("CheckUpgradePopupToOpen", &HUDView::CheckUpgradePopupToOpen);
 }
 
-void HUDView::OnInitialize() { SingletonInstance::OnInitialize(); }
+void HUDView::OnInitialize() {
+    SingletonInstance::OnInitialize();
+}
 
 void HUDView::ToggleVisibility(bool enabled) {
     IsEnabled = enabled;
     engine::Log::Debug("HUDView.ToggleVisibility({})", enabled);
 }
 
-void HUDView::InitPrestigeUI() { engine::Log::Debug("HUDView.InitPrestigeUI"); }
+void HUDView::InitPrestigeUI() {
+    engine::Log::Debug("HUDView.InitPrestigeUI");
+}
 
-void HUDView::CheckUpgradePopupToOpen() { engine::Log::Debug("HUDView.CheckUpgradePopupToOpen"); }
+void HUDView::CheckUpgradePopupToOpen() {
+    engine::Log::Debug("HUDView.CheckUpgradePopupToOpen");
+}
 
-void HUDView::ValidateAndOpenUpgradePopUp() { engine::Log::Debug("HUDView.ValidateAndOpenUpgradePopUp"); }
+void HUDView::ValidateAndOpenUpgradePopUp() {
+    engine::Log::Debug("HUDView.ValidateAndOpenUpgradePopUp");
+}
 
-void HUDView::ValidateAndOpenPrestigeLevelUp() { engine::Log::Debug("HUDView.ValidateAndOpenPrestigeLevelUp"); }
+void HUDView::ValidateAndOpenPrestigeLevelUp() {
+    engine::Log::Debug("HUDView.ValidateAndOpenPrestigeLevelUp");
+}
 
-void HUDView::UIPrestigeUpdatesAndEffects() { engine::Log::Debug("HUDView.UIPrestigeUpdatesAndEffects"); }
+void HUDView::UIPrestigeUpdatesAndEffects() {
+    engine::Log::Debug("HUDView.UIPrestigeUpdatesAndEffects");
+}
 
-void HUDView::BlockPlayGameOnLevelUP() { engine::Log::Debug("HUDView.BlockPlayGameOnLevelUP"); }
+void HUDView::BlockPlayGameOnLevelUP() {
+    engine::Log::Debug("HUDView.BlockPlayGameOnLevelUP");
+}
 
 void HUDView::EnableCollectEffect(const CollectFXParticlesData& request) {
     engine::Log::Debug("HUDView.EnableCollectEffect({}, {})", static_cast<int>(request.type), request.rate());
@@ -41,8 +55,12 @@ void HUDView::TriggerEnergyAnimation(bool addEnergy, bool playHudAnimationm) {
     engine::Log::Debug("HUDView.TriggerEnergyAnimation({}, {})", addEnergy, playHudAnimationm);
 }
 
-void HUDView::OpenVideoOffer() { engine::Log::Debug("HUDView.OpenVideoOffer"); }
+void HUDView::OpenVideoOffer() {
+    engine::Log::Debug("HUDView.OpenVideoOffer");
+}
 
-void HUDView::ShowUpgrades() { engine::Log::Debug("HUDView.ShowUpgrades"); }
+void HUDView::ShowUpgrades() {
+    engine::Log::Debug("HUDView.ShowUpgrades");
+}
 
 }  // namespace Brisolo::UI

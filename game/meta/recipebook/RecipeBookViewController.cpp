@@ -8,6 +8,8 @@ ENGINE_REGISTER_COMPONENT(RecipeBookViewController) {
     type.Method("CreateRecipeBook", &RecipeBookViewController::CreateRecipeBook);
 }
 
-void RecipeBookViewController::CreateRecipeBook() { engine::Log::Debug("RecipeBookViewController.CreateRecipeBook"); }
+void RecipeBookViewController::CreateRecipeBook() {
+    engine::Log::Debug("RecipeBookViewController.CreateRecipeBook");
+}
 
 }  // namespace Brisolo::UI

@@ -11,7 +11,7 @@
 namespace Brisolo::Managers {
 
 class PowerUpAmountMap {
-  public:
+public:
     using Entry = std::pair<std::string, std::int32_t>;
 
     // The count under `key`, added as 0 at the end when missing.
@@ -35,7 +35,7 @@ class PowerUpAmountMap {
 
     bool operator==(const PowerUpAmountMap&) const = default;
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

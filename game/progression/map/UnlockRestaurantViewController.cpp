@@ -2,7 +2,6 @@
 
 namespace Brisolo::UI {
 
-ENGINE_REGISTER_COMPONENT(UnlockRestaurantViewController) {
-}
+ENGINE_REGISTER_COMPONENT(UnlockRestaurantViewController) {}
 
 }  // namespace Brisolo::UI

@@ -17,7 +17,8 @@ struct AnalyticsEnum {
     bool operator==(const AnalyticsEnum&) const = default;
 };
 
-using AnalyticsValue = std::variant<std::string, std::int32_t, std::int64_t, double, float, bool, AnalyticsEnum>;
+using AnalyticsValue =
+    std::variant<std::string, std::int32_t, std::int64_t, double, float, bool, AnalyticsEnum>;
 
 // An event's parameters in insertion order (their order reaches the sinks).
 using AnalyticsDictionary = std::vector<std::pair<std::string, AnalyticsValue>>;

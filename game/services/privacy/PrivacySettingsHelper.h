@@ -6,7 +6,7 @@
 namespace Brisolo {
 
 class PrivacySettingsHelper {
-  public:
+public:
     static constexpr const char* PRIVACY_PREFS = "brisolo_privacy_config";
 
     // The stored answer. Nothing stored, an empty text, or a text that is not the record (logged) reads

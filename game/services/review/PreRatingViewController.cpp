@@ -2,7 +2,6 @@
 
 namespace Brisolo::UI {
 
-ENGINE_REGISTER_COMPONENT(PreRatingViewController) {
-}
+ENGINE_REGISTER_COMPONENT(PreRatingViewController) {}
 
 }  // namespace Brisolo::UI

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class AnimationAssetsTest : public asset_tests::AssetTest {
-  protected:
+protected:
     AnimationAssetsTest() {
         engine.SetService(catalog);
         AnimatorControllers::RegisterLoader(*catalog);

@@ -117,7 +117,7 @@ TEST(AnimatorControllerTest, TrackSamplingInterpolatesAndHoldsItsEnds) {
 }
 
 class ControllerDocumentsTest : public ::testing::Test {
-  protected:
+protected:
     void Write(const std::string& key, const std::string& text) {
         const auto file = dir.Path() / (key + ".json");
         std::filesystem::create_directories(file.parent_path());

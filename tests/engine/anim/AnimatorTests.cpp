@@ -24,7 +24,7 @@ std::shared_ptr<const AnimatorController> Controller(const std::string& text) {
 // Receives animation events.
 class AnimEventProbe : public Component {
     ENGINE_COMPONENT(AnimEventProbe, Component)
-  public:
+public:
     std::vector<std::string> calls;
     void Ping() { calls.push_back("Ping"); }
     void Hit(int n) { calls.push_back("Hit" + std::to_string(n)); }
@@ -37,7 +37,7 @@ ENGINE_REGISTER_COMPONENT(AnimEventProbe) {
 }
 
 class LogCapture {
-  public:
+public:
     LogCapture() {
         id_ = Log::AddListener([this](LogLevel level, std::string_view text) {
             if (level >= LogLevel::Warning) lines.emplace_back(text);
@@ -46,12 +46,12 @@ class LogCapture {
     ~LogCapture() { Log::RemoveListener(id_); }
     std::vector<std::string> lines;
 
-  private:
+private:
     std::uint64_t id_;
 };
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     Animator& Make(const std::string& controller) {
         animator->SetController(Controller(controller));
         return *animator;

@@ -17,7 +17,7 @@ namespace {
 
 // A 1920x1080 target and a camera of size 5 at the origin: 108 pixels per unit, (0, 0) at (960, 540).
 class EffectDrawingTest : public ::testing::Test {
-  protected:
+protected:
     EffectDrawingTest() {
         engine.SetService(std::make_shared<Screen>());
         auto owned = std::make_unique<NullRenderBackend>(1920, 1080);

@@ -13,7 +13,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class ParticleEmitterTest : public ::testing::Test {
-  protected:
+protected:
     // A quiet emitter: no rate, long-lived particles, not started.
     ParticleEmitter& Emitter() {
         auto* e = engine.CreateObject("Effect").AddComponent<ParticleEmitter>();

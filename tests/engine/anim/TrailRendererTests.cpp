@@ -10,7 +10,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class TrailRendererTest : public ::testing::Test {
-  protected:
+protected:
     void Frames(int count, Vec2 stepPerFrame) {
         for (int i = 0; i < count; ++i) {
             cook.transform.localPosition.x += stepPerFrame.x;

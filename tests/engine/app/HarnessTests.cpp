@@ -17,7 +17,8 @@ TEST(HarnessTest, FramesMoveTheVirtualClockAndSettingsOutliveTheRun) {
         const engine::DateTime start = harness.Clock().UtcNow();
         harness.RunFor(2.0);
         EXPECT_EQ(harness.Engine().GetTime().FrameCount(), 120u);
-        EXPECT_NEAR((harness.Clock().UtcNow() - start).TotalSeconds(), 2.0, 1e-4);  // the clock keeps whole 100-ns ticks
+        EXPECT_NEAR((harness.Clock().UtcNow() - start).TotalSeconds(), 2.0,
+                    1e-4);  // the clock keeps whole 100-ns ticks
         harness.Engine().Service<engine::StoredSettings>()->SetInt("probe", 7);
     }
     HarnessOptions again;

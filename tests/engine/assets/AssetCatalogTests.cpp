@@ -17,7 +17,7 @@ struct Sprite {
 };
 
 class CatalogTest : public AssetTest {
-  protected:
+protected:
     CatalogTest() {
         catalog->RegisterLoader<Counted>("counted",
                                          [this](const std::filesystem::path& path, std::string& error) {

@@ -27,7 +27,7 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 class AssetTest : public ::testing::Test {
-  protected:
+protected:
     AssetTest()
         : catalog(std::make_shared<AssetCatalog>(engine, AssetRoots{dir / "authored", dir / "built"})),
           listener(Log::AddListener([this](LogLevel level, std::string_view line) {

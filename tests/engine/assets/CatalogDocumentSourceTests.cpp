@@ -7,7 +7,7 @@ namespace engine::asset_tests {
 namespace {
 
 class DocumentsTest : public AssetTest {
-  protected:
+protected:
     DocumentsTest() {
         Authored("scenes/hub.json", R"({"name": "Hub", "guid": "g-hub", "buildIndex": 2,
             "objects": [{"name": "Counter"}]})");

@@ -24,7 +24,7 @@ struct PackFile {
 };
 
 class RemoteTest : public AssetTest {
-  protected:
+protected:
     RemoteTest() {
         Authored("local.txt", "here");
         Fragment("local.json", R"({"assets": [{"address": "local", "type": "text", "path": "local.txt"}]})");

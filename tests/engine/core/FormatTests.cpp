@@ -103,7 +103,7 @@ TEST(FormatNumberTest, DefaultText) {
 
 // Collects the warnings written while it lives.
 class WarningCapture {
-  public:
+public:
     WarningCapture() {
         id_ = Log::AddListener([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Warning) lines_.emplace_back(line);
@@ -112,7 +112,7 @@ class WarningCapture {
     ~WarningCapture() { Log::RemoveListener(id_); }
     const std::vector<std::string>& Lines() const { return lines_; }
 
-  private:
+private:
     std::uint64_t id_ = 0;
     std::vector<std::string> lines_;
 };

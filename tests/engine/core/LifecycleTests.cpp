@@ -68,8 +68,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAndStartPrecedesFirstUpdate) {
     engine.Destroy(&o);
     EXPECT_EQ(events.back(), "a.OnEnable");  // destroy is deferred
     engine.Step(1.0 / 60);
-    EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable",
-                                                 "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable",
+                                                "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
@@ -115,7 +115,7 @@ TEST_F(LifecycleTest, WakeBatchWakesEverythingBeforeAnyStartInWakeOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     engine.Step(0.1);
     EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start",
-                                                 "b.Start"}));
+                                                "b.Start"}));
 }
 
 TEST_F(LifecycleTest, QueriesSkipInactiveUnlessAskedAndMatchSubclasses) {

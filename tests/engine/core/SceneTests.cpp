@@ -92,7 +92,7 @@ TEST_F(SceneTest, LoadCompletesOnALaterFrameWithEveryObjectAwakeBeforeAnyStart) 
     EXPECT_EQ(op->Result().info.guid, "g-first");
     engine.Step(1.0 / 60);
     EXPECT_EQ(hooks, (std::vector<std::string>{"A.Awake", "B.Awake", "W.Awake", "Inner.Awake", "A.Start",
-                                                "B.Start", "W.Start", "Inner.Start"}));
+                                               "B.Start", "W.Start", "Inner.Start"}));
 }
 
 TEST_F(SceneTest, FieldsAndReferencesResolveIncludingPrefabsAndOverrides) {
@@ -184,8 +184,9 @@ TEST_F(SceneTest, InstantiateRemapsInnerReferencesOnly) {
     SceneObject* w = engine.Find("W");
     SceneObject& copy = Instantiate(*w);
     auto* copied = copy.GetComponent<Linker>();
-    EXPECT_EQ(copied->target.Get(), copy.FindChild("Inner"));        // inner: the copy's child
-    EXPECT_EQ(copy.FindChild("Inner")->GetComponent<Linker>()->target.Get(), engine.Find("A"));  // outer: kept
+    EXPECT_EQ(copied->target.Get(), copy.FindChild("Inner"));  // inner: the copy's child
+    EXPECT_EQ(copy.FindChild("Inner")->GetComponent<Linker>()->target.Get(),
+              engine.Find("A"));  // outer: kept
     EXPECT_TRUE(copied->HasAwoken());
     auto instance = scenes->InstantiateAsync("prefabs/Widget");
     EXPECT_FALSE(instance->IsDone());

@@ -144,7 +144,8 @@ TEST_F(ColliderInputTest, TheBoxTurnsAndScalesWithItsObject) {
         EXPECT_EQ(box.OverlapPoint(p.world), p.inside) << p.world.x << "," << p.world.y;
     }
     const std::array<Vec2, 4> corners = box.WorldCorners();
-    const std::array<Vec2, 4> expected{Vec2{1.5f, 0.5f}, Vec2{1.5f, 2.5f}, Vec2{0.5f, 2.5f}, Vec2{0.5f, 0.5f}};
+    const std::array<Vec2, 4> expected{Vec2{1.5f, 0.5f}, Vec2{1.5f, 2.5f}, Vec2{0.5f, 2.5f},
+                                       Vec2{0.5f, 0.5f}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(corners[i].x, expected[i].x, 1e-5f) << i;
         EXPECT_NEAR(corners[i].y, expected[i].y, 1e-5f) << i;

@@ -22,7 +22,7 @@ namespace {
 
 class ScriptButton : public Component, public Clickable {
     ENGINE_COMPONENT(ScriptButton, Component)
-  public:
+public:
     bool interactable = true;
     int clicks = 0;
     bool IsInteractable() const override { return interactable; }
@@ -33,7 +33,7 @@ ENGINE_REGISTER_COMPONENT(ScriptButton) {}
 // Notes every call with the frame it came in.
 class ScriptProbe : public Component {
     ENGINE_COMPONENT(ScriptProbe, Component)
-  public:
+public:
     std::vector<std::string> notes;
     Ref<ScriptButton> okButton;
     Ref<ScriptButton> lockedButton;
@@ -78,7 +78,7 @@ class ScriptProbeChild : public ScriptProbe {
 ENGINE_REGISTER_COMPONENT(ScriptProbeChild) {}
 
 class FakePointer : public PointerSimulator {
-  public:
+public:
     std::vector<std::string> taps;
     std::vector<ScriptDrag> drags;
     bool TapObject(SceneObject& object, std::string& error) override {
@@ -93,7 +93,7 @@ class FakePointer : public PointerSimulator {
 };
 
 class ScriptPlayerTest : public ::testing::Test {
-  protected:
+protected:
     ScriptPlayerTest() : control(engine.SetService(std::make_shared<AppControl>())) {
         listener = Log::AddListener([this](LogLevel level, std::string_view line) {
             if (level != LogLevel::Error) return;

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class AudioClipLoaderTest : public asset_tests::AssetTest {
-  protected:
+protected:
     AudioClipLoaderTest() {
         RegisterAudioLoader(*catalog);
         asset_tests::WriteFile(dir / "built/sounds/tick.wav", test::SilentWav(0.25));

@@ -21,7 +21,7 @@ namespace {
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const std::string& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         setenv(name, value.c_str(), 1);
@@ -34,7 +34,7 @@ class ScopedEnv {
         }
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -45,7 +45,7 @@ struct LogLine {
 };
 
 class LogCapture {
-  public:
+public:
     LogCapture() {
         id_ = Log::AddListener([this](LogLevel level, std::string_view text) {
             lines.push_back({level, std::string(text)});
@@ -54,7 +54,7 @@ class LogCapture {
     ~LogCapture() { Log::RemoveListener(id_); }
     std::vector<LogLine> lines;
 
-  private:
+private:
     std::uint64_t id_;
 };
 

@@ -19,7 +19,7 @@ constexpr double kFrame = 1.0 / 60;
 
 // Records what the device sends to the speaker, and can end a voice early as a real mixer may.
 class RecordingBackend final : public SoundBackend {
-  public:
+public:
     struct State {
         std::map<VoiceId, float> volumes;
         std::set<VoiceId> stopped;
@@ -38,7 +38,7 @@ class RecordingBackend final : public SoundBackend {
     bool IsSounding(VoiceId voice) const override { return !state_->endedEarly.contains(voice); }
     void SetPaused(bool paused) override { state_->paused = paused; }
 
-  private:
+private:
     std::shared_ptr<State> state_;
 };
 
@@ -49,7 +49,7 @@ std::shared_ptr<const AudioClip> Clip(double seconds) {
 }
 
 class SoundDeviceTest : public ::testing::Test {
-  protected:
+protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Step(kFrame);
     }

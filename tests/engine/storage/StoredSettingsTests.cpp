@@ -21,7 +21,7 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 class StoredSettingsTest : public ::testing::Test {
-  protected:
+protected:
     test_support::TempDir dir;
     FakeClock clock{DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Utc), TimeSpan(5, 0, 0)};
 };

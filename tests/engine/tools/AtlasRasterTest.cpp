@@ -33,7 +33,7 @@ float Luminance(const Image& image) {
 }
 
 class AtlasRasterTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { WriteFile(dir / "art/halves.svg", kHalves); }
 
     SpriteDefinition Svg(const std::string& name, int w, int h) {

@@ -45,8 +45,9 @@ TEST(AuthoredDocumentsTest, EverySceneAndPrefabBuildsWithoutProblems) {
         {
             engine::Engine::WakeBatch batch(engine);
             engine::ObjectBuilder builder(&documents);
-            engine::BuildResult built = key.starts_with("scenes/") ? builder.BuildScene(*document, scratch)
-                                                                   : builder.BuildPrefab(*document, scratch, nullptr);
+            engine::BuildResult built = key.starts_with("scenes/")
+                                            ? builder.BuildScene(*document, scratch)
+                                            : builder.BuildPrefab(*document, scratch, nullptr);
             for (const std::string& problem : built.problems) problems.push_back(key + ": " + problem);
             for (engine::SceneObject* root : built.roots) engine.DestroyImmediate(root);
         }
@@ -59,8 +60,8 @@ TEST(AuthoredDocumentsTest, EverySceneAndPrefabBuildsWithoutProblems) {
 TEST(AuthoredDocumentsTest, EveryLayoutOpensWithItsBindings) {
     test_support::Harness harness;
     engine::FolderDocumentSource documents(BRISOLO_SOURCE_ASSETS);
-    engine::LayoutCheckResult result =
-        engine::CheckLayouts(harness.Engine(), documents, std::filesystem::path(BRISOLO_SOURCE_ASSETS) / "ui");
+    engine::LayoutCheckResult result = engine::CheckLayouts(
+        harness.Engine(), documents, std::filesystem::path(BRISOLO_SOURCE_ASSETS) / "ui");
     EXPECT_GE(result.layouts.size(), 4u);
     EXPECT_TRUE(result.problems.empty()) << ::testing::PrintToString(result.problems);
 }

@@ -12,7 +12,7 @@ using Brisolo::Models::LoadRestaurantData;
 using engine::Json;
 
 class CapturedErrors {
-  public:
+public:
     CapturedErrors() {
         id_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) lines.emplace_back(line);
@@ -21,7 +21,7 @@ class CapturedErrors {
     ~CapturedErrors() { engine::Log::RemoveListener(id_); }
     std::vector<std::string> lines;
 
-  private:
+private:
     std::uint64_t id_;
 };
 

@@ -15,7 +15,7 @@ using Brisolo::Models::ContentRemoteValues;
 using Brisolo::Models::UpgradableLevelInfo;
 
 class FakeRemoteValues : public IRemoteValueSource {
-  public:
+public:
     FakeRemoteValues(const std::string& key, const std::string& text) { texts_[key] = text; }
     std::string GetStringValue(const std::string& key) const override {
         const auto found = texts_.find(key);
@@ -23,7 +23,7 @@ class FakeRemoteValues : public IRemoteValueSource {
     }
     double GetNumberValue(const std::string&) const override { return -1; }
 
-  private:
+private:
     std::map<std::string, std::string> texts_;
 };
 

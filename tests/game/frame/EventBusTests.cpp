@@ -69,9 +69,9 @@ TEST_F(EventBusTest, RemovalDuringDeliveryNeitherSkipsNorRepeatsAnObserver) {
         int removed;
         std::vector<std::string> expected;
     };
-    for (const Case& c : std::vector<Case>{{0, {"a:3", "b:3", "c:3"}},   // one before the current
-                                           {1, {"a:3", "b:3", "c:3"}},   // the current one itself
-                                           {2, {"a:3", "b:3"}}}) {       // one not reached yet
+    for (const Case& c : std::vector<Case>{{0, {"a:3", "b:3", "c:3"}},  // one before the current
+                                           {1, {"a:3", "b:3", "c:3"}},  // the current one itself
+                                           {2, {"a:3", "b:3"}}}) {      // one not reached yet
         log.clear();
         Listener a("a", &log), b("b", &log), cc("c", &log);
         Listener* all[] = {&a, &b, &cc};

@@ -11,7 +11,8 @@
 namespace Brisolo {
 namespace {
 
-void WriteScene(const std::filesystem::path& root, const std::string& name, const std::string& guid, int index = -1) {
+void WriteScene(const std::filesystem::path& root, const std::string& name, const std::string& guid,
+                int index = -1) {
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / (name + ".json"))
         << R"({"name":")" << name << R"(","guid":")" << guid << R"(","buildIndex":)" << index
@@ -21,9 +22,12 @@ void WriteScene(const std::filesystem::path& root, const std::string& name, cons
 class SwitchTest : public ::testing::Test {
 protected:
     SwitchTest() {
-        for (auto [name, guid, index] : std::vector<std::tuple<std::string, std::string, int>>{
-                 {"launch", "g-launch", 3}, {"loading", "g-loading", -1}, {"map", "g-map", -1},
-                 {"gameplay", "g-gameplay", -1}, {"coffee", "g-coffee", -1}}) {
+        for (auto [name, guid, index] :
+             std::vector<std::tuple<std::string, std::string, int>>{{"launch", "g-launch", 3},
+                                                                    {"loading", "g-loading", -1},
+                                                                    {"map", "g-map", -1},
+                                                                    {"gameplay", "g-gameplay", -1},
+                                                                    {"coffee", "g-coffee", -1}}) {
             WriteScene(dir.Path(), name, guid, index);
         }
         auto documents = std::make_shared<engine::FolderDocumentSource>(dir.Path());
@@ -39,7 +43,8 @@ protected:
         switcher = GameSceneManager::GetInstance();
         fader = switcher->gameObject().AddComponent<engine::FadingGroup>();
         switcher->Fader = fader;
-        finished = switcher->onLoadingFinished.Subscribe([this](const std::string& guid) { finishedWith.push_back(guid); });
+        finished = switcher->onLoadingFinished.Subscribe(
+            [this](const std::string& guid) { finishedWith.push_back(guid); });
     }
 
     void Frames(int count) {
