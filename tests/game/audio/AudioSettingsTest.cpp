@@ -86,8 +86,8 @@ protected:
 
 struct SwitchCase {
     const char* name;
-    void (AudioManager::*set)(bool);
-    bool (AudioManager::*get)() const;
+    void (*set)(AudioManager&, bool);
+    bool (*get)(const AudioManager&);
     const char* field;
     const char* eventKey;  // null: the switch sends no event
 };
@@ -102,8 +102,8 @@ TEST_P(SwitchSaveTest, EachChangeIsSavedAtOnceBeforeItsEvent) {
     const SwitchCase& c = GetParam();
     for (bool on : {false, true}) {
         attribution->sent.clear();
-        (audio->*c.set)(on);
-        EXPECT_EQ((audio->*c.get)(), on);
+        c.set(*audio, on);
+        EXPECT_EQ(c.get(*audio), on);
 
         const engine::Json saved = attribution->SavedAudio();
         ASSERT_TRUE(saved.is_object()) << "nothing saved";
@@ -127,13 +127,15 @@ TEST_P(SwitchSaveTest, EachChangeIsSavedAtOnceBeforeItsEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SwitchSaveTest,
-                         ::testing::Values(SwitchCase{"Music", &AudioManager::SetBGMEnabled,
-                                                      &AudioManager::GetBGMEnabled, "bgmEnabled", "sfx"},
-                                           SwitchCase{"Effects", &AudioManager::SetSFXEnabled,
-                                                      &AudioManager::GetSFXEnabled, "sfxEnabled", "vbgm"},
-                                           SwitchCase{"Alerts", &AudioManager::SetAlertsEnabled,
-                                                      &AudioManager::GetAlertsEnabled, "alertsEnabled",
-                                                      nullptr}),
+                         ::testing::Values(
+                             SwitchCase{"Music", [](AudioManager& a, bool on) { a.SetBGMEnabled(on); },
+                                        [](const AudioManager& a) { return a.GetBGMEnabled(); }, "bgmEnabled", "sfx"},
+                             SwitchCase{"Effects", [](AudioManager& a, bool on) { a.SetSFXEnabled(on); },
+                                        [](const AudioManager& a) { return a.GetSFXEnabled(); }, "sfxEnabled",
+                                        "vbgm"},
+                             SwitchCase{"Alerts", [](AudioManager& a, bool on) { a.SetAlertsEnabled(on); },
+                                        [](const AudioManager& a) { return a.GetAlertsEnabled(); }, "alertsEnabled",
+                                        nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileAudioWorld, SwitchingMusicOnPlaysRestaurantMusicOnlyWhileALevelRuns) {
