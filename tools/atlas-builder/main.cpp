@@ -16,29 +16,13 @@
 #include "tools/atlas-builder/AtlasDefinition.h"
 #include "tools/atlas-builder/EmojiRasterizer.h"
 #include "tools/common/BuildOutput.h"
-
-namespace {
-
-std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
-    std::map<std::string, std::string> args;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key.rfind("--", 0) != 0 || i + 1 >= argc)
-            throw std::runtime_error("bad argument \"" + key + "\"");
-        args[key.substr(2)] = argv[i + 1];
-    }
-    for (const char* required : {"definition", "art", "emoji-font", "out"})
-        if (!args.count(required)) throw std::runtime_error(std::string("missing --") + required);
-    return args;
-}
-
-}  // namespace
+#include "tools/common/ToolArguments.h"
 
 int main(int argc, char** argv) {
     using namespace tools::atlas;
     std::string definitionName = "(no definition)";
     try {
-        auto args = ParseArguments(argc, argv);
+        auto args = tools::ParseToolArguments(argc, argv, {"definition", "art", "emoji-font", "out"});
         const std::filesystem::path definitionPath = args["definition"];
         definitionName = definitionPath.string();
         const AtlasDefinition definition = ParseAtlasDefinition(tools::ReadTextFile(definitionPath));

@@ -10,31 +10,15 @@
 #include <fmt/core.h>
 
 #include "tools/common/BuildOutput.h"
+#include "tools/common/ToolArguments.h"
 #include "tools/sfx/RecipeParser.h"
 #include "tools/sfx/SoundGroupWriter.h"
-
-namespace {
-
-std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
-    std::map<std::string, std::string> args;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key.rfind("--", 0) != 0 || i + 1 >= argc)
-            throw std::runtime_error("bad argument \"" + key + "\"");
-        args[key.substr(2)] = argv[i + 1];
-    }
-    for (const char* required : {"recipe", "out"})
-        if (!args.count(required)) throw std::runtime_error(std::string("missing --") + required);
-    return args;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace tools::sfx;
     std::string recipeName = "(no recipe)";
     try {
-        auto args = ParseArguments(argc, argv);
+        auto args = tools::ParseToolArguments(argc, argv, {"recipe", "out"});
         const std::filesystem::path recipe = args["recipe"];
         recipeName = recipe.string();
         const SoundGroupRecipe group = LoadSoundGroup(recipe);
