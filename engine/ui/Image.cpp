@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EnumField.h"
@@ -41,29 +39,12 @@ void Image::Awake() {
     if (!spriteAddress_.empty() && !sprite_) LoadSprite(spriteAddress_);
 }
 
-void Image::OnDestroy() {
-    AssetCatalog* catalog = Engine::Current().Service<AssetCatalog>();
-    if (catalog && load_) catalog->Release(load_);
-    load_.reset();
-}
+void Image::OnDestroy() { request_.Cancel(); }
 
 void Image::LoadSprite(const std::string& address) {
     spriteAddress_ = address;
-    AssetCatalog* catalog = Engine::Current().Service<AssetCatalog>();
-    if (!catalog) {
-        Log::Warning("Image on '{}': no asset catalog to load \"{}\"", gameObject().Path(), address);
-        return;
-    }
-    if (load_) catalog->Release(load_);
-    auto handle = catalog->LoadAsync<Sprite>(address);
-    load_ = handle;
-    Ref<Image> self(this);
-    const AsyncOperation* expected = handle.get();
-    handle->OnCompleted([self, expected](AsyncOperation& operation) {
-        // A later request replaced this one, or the image is gone.
-        if (!self || self->load_.get() != expected || !operation.Succeeded()) return;
-        self->sprite_ = static_cast<AsyncResult<std::shared_ptr<const Sprite>>&>(operation).Result();
-    });
+    // The request dies with the image, so its delivery never outlives it.
+    request_.Load(address, [this](std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); });
 }
 
 void Image::SetNativeSize() {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/AsyncOperation.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRequest.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageMesh.h"
 
@@ -45,7 +45,7 @@ public:
 private:
     std::string spriteAddress_;
     std::shared_ptr<const Sprite> sprite_;
-    AsyncOperationPtr load_;  // the catalog's handle of the sprite shown (or loading), released when replaced
+    SpriteRequest request_;  // holds the catalog's share of the sprite shown (or loading)
 };
 
 }  // namespace engine

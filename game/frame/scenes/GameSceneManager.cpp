@@ -161,9 +161,9 @@ engine::Routine GameSceneManager::SwitchRoutine(std::string currentScene, std::s
 
     // 2
     LoadSceneAsync(loadingScene, engine::LoadSceneMode::Additive);
-    if (GuidOf(loadingScene).empty())
-        engine::Log::Error("Scene switch: no loading scene \"{}\"", loadingScene);
-    while (!sceneLoaded && !sceneLoadFailed && !GuidOf(loadingScene).empty()) co_await engine::EndOfFrame();
+    const bool hasLoadingScene = !GuidOf(loadingScene).empty();
+    if (!hasLoadingScene) engine::Log::Error("Scene switch: no loading scene \"{}\"", loadingScene);
+    while (hasLoadingScene && !sceneLoaded && !sceneLoadFailed) co_await engine::EndOfFrame();
 
     // 3
     FadeOut();
