@@ -1,5 +1,8 @@
 #include "game/gameplay/tutorial/TutorialManager.h"
 
+#include "engine/core/Log.h"
+#include "game/gameplay/level/GameplayManager.h"
+
 namespace Brisolo::Gameplay {
 
 ENGINE_REGISTER_COMPONENT(TutorialManager) {}
@@ -7,6 +10,11 @@ ENGINE_REGISTER_COMPONENT(TutorialManager) {}
 void TutorialManager::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("IsTutorialActive", IsTutorialActive);
+}
+
+void TutorialManager::StartManager(const Models::RecipesModel& recipe) {
+    engine::Log::Info("No tutorial steps for recipe {}: the level starts as usual", recipe.id.value_or(""));
+    if (GameplayManager* level = GameplayManager::GetInstance()) level->HandleStartGame();
 }
 
 }  // namespace Brisolo::Gameplay
