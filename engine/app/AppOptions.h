@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// A window's size in screen points.
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+    constexpr bool operator==(const WindowSize&) const = default;
+};
+
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     bool headless = false;
@@ -17,6 +24,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     bool offline = false;
     std::optional<std::string> scene;
+    WindowSize window;
     bool help = false;
 
     struct Error {

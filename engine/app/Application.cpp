@@ -64,7 +64,7 @@ int Application::Run(const AppSetup& setup) {
         clock = std::make_shared<FakeClock>(system.UtcNow(), system.Now() - system.UtcNow());
     } else {
         std::string error;
-        platform = CreateWindowPlatform(engine, error);
+        platform = CreateWindowPlatform(engine, options_.window, error);
         if (!platform) {
             std::cerr << "brisolo: " << error << ".\n"
                       << "There is no display to open a window on. Run it under a virtual display with\n"

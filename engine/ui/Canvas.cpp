@@ -20,6 +20,8 @@ namespace {
 
 const EnumNames<CanvasRenderMode> kRenderModes{{CanvasRenderMode::ScreenSpace, "ScreenSpace"},
                                                {CanvasRenderMode::WorldSpace, "WorldSpace"}};
+const EnumNames<CanvasMatchMode> kMatchModes{{CanvasMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                             {CanvasMatchMode::Expand, "Expand"}};
 
 Vec2 ScreenSize() {
     const Engine* engine = Engine::CurrentOrNull();
@@ -35,6 +37,7 @@ void Canvas::VisitFields(FieldVisitor& visitor) {
     VisitEnum(visitor, "renderMode", renderMode, kRenderModes);
     visitor.Field("sortOrder", sortOrder);
     visitor.Field("referenceResolution", referenceResolution);
+    VisitEnum(visitor, "screenMatchMode", screenMatchMode, kMatchModes);
     visitor.Field("matchWidthOrHeight", matchWidthOrHeight);
 }
 
@@ -55,8 +58,13 @@ void Canvas::OnDisable() {
     std::erase(UiRegistry::Of(Engine::Current()).canvases, this);
 }
 
-CanvasScale Canvas::ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight) {
+CanvasScale Canvas::ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight,
+                                 CanvasMatchMode mode) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return {1, reference};
+    if (mode == CanvasMatchMode::Expand) {
+        const float factor = std::min(screen.x / reference.x, screen.y / reference.y);
+        return {factor, screen / factor};
+    }
     const float match = Clamp01(matchWidthOrHeight);
     const float logScale = Lerp(std::log2(screen.x / reference.x), std::log2(screen.y / reference.y), match);
     const float factor = std::exp2(logScale);
@@ -68,7 +76,7 @@ CanvasScale Canvas::Scale() const {
         const RectTransform* rect = gameObject().GetComponent<RectTransform>();
         return {1, rect ? rect->sizeDelta : referenceResolution};
     }
-    return ComputeScale(ScreenSize(), referenceResolution, matchWidthOrHeight);
+    return ComputeScale(ScreenSize(), referenceResolution, matchWidthOrHeight, screenMatchMode);
 }
 
 bool Canvas::IsRootCanvas() const {
