@@ -85,7 +85,7 @@ void Engine::Step(double unscaledDelta) {
     lifecycle_.RunUpdates();
     delayed_.RunDue(time_.TimeSinceStart(), time_.FrameCount());
     routines_.Run(RoutineScheduler::Phase::Routines);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
     lifecycle_.RunPendingStarts();
     routines_.Run(RoutineScheduler::Phase::EndOfFrame);
     lifecycle_.RunDeferredDestroys();

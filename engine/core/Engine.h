@@ -28,8 +28,8 @@ public:
     virtual ~FrameSystem() = default;
     // After the main-thread queue is drained, before starts and updates: input, finished loads.
     virtual void OnFrameBegin() {}
-    // After routines.
-    virtual void OnTweens() {}
+    // After routines: tweens, animators and particles advance, then the UI lays out what they moved.
+    virtual void OnAnimate() {}
     // Last, after deferred destroys.
     virtual void OnRender() {}
 };
@@ -45,8 +45,8 @@ public:
     static Engine* CurrentOrNull();
 
     // ---- frame
-    // Runs one frame: main-thread queue, input, starts, updates, delayed calls, routines, tweens,
-    // starts, end-of-frame routines, deferred destroys, drawing.
+    // Runs one frame: main-thread queue, input, starts, updates, delayed calls, routines, animation
+    // (tweens, animators, layout), starts, end-of-frame routines, deferred destroys, drawing.
     void Step(double unscaledDelta);
     FrameTime& GetTime() { return time_; }
     RoutineScheduler& Routines() { return routines_; }

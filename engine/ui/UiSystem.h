@@ -22,7 +22,7 @@ public:
     static constexpr int kDrawPassOrder = 100;
 
     void OnFrameBegin() override;
-    void OnTweens() override;
+    void OnAnimate() override;
 
 private:
     void AttachToRenderer();
