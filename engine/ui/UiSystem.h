@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class UiSystem final : public FrameSystem {
 public:
     explicit UiSystem(Engine& engine);
@@ -29,7 +31,7 @@ private:
 
     Engine& engine_;
     Subscription drawPass_;
-    const void* renderer_ = nullptr;
+    Renderer* renderer_ = nullptr;  // the one the draw pass is on
 };
 
 }  // namespace engine
