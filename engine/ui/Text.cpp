@@ -20,7 +20,7 @@ void Text::VisitFields(FieldVisitor& visitor) {
     visitor.Field("text", text_);
     visitor.Field("font", font);
     visitor.Field("fontSize", fontSize);
-    VisitTextAnchor(visitor, "alignment", alignment);
+    visitor.Field("alignment", alignment);
     visitor.Field("wrap", wrap);
     visitor.Field("richText", richText);
     visitor.Field("autoSize", autoSize);
