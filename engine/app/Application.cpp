@@ -148,9 +148,10 @@ void Application::InstallServices(Session& session, const AppSetup& setup) const
 void Application::StartFirstScene(Session& session, const AppSetup& setup) const {
     auto& scenes = *session.engine.Service<SceneSystem>();
     const std::string first = options_.scene ? *options_.scene : setup.firstScene;
-    AsyncHandle<SceneLoadResult> firstLoad =
-        first.starts_with("#") ? scenes.LoadSceneAsync(std::stoi(first.substr(1)), LoadSceneMode::Single)
-                               : scenes.LoadSceneAsync(first, LoadSceneMode::Single);
+    const std::optional<int> buildIndex = BuildSceneIndex(first);
+    AsyncHandle<SceneLoadResult> firstLoad = buildIndex
+                                                 ? scenes.LoadSceneAsync(*buildIndex, LoadSceneMode::Single)
+                                                 : scenes.LoadSceneAsync(first, LoadSceneMode::Single);
     firstLoad->OnCompleted([control = session.control, first](AsyncOperation& op) {
         if (!op.Succeeded()) {
             Log::Error("The first scene \"{}\" could not be loaded: {}", first, op.Error());
