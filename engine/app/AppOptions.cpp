@@ -38,6 +38,14 @@ bool ParseWindowSize(const std::string& text, WindowSize& out) {
 
 }  // namespace
 
+std::optional<int> BuildSceneIndex(std::string_view scene) {
+    if (!scene.starts_with('#') || scene.size() < 2 || scene[1] < '0' || scene[1] > '9') return std::nullopt;
+    int index = 0;
+    auto [end, ec] = std::from_chars(scene.data() + 1, scene.data() + scene.size(), index);
+    if (ec != std::errc{} || end != scene.data() + scene.size()) return std::nullopt;
+    return index;
+}
+
 std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const char* const* argv) {
     AppOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -63,9 +71,11 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
                 options.inputScript = text;
             else if (flag == "--screenshot")
                 options.screenshot = text;
-            else if (flag == "--scene")
+            else if (flag == "--scene") {
+                if (text.starts_with('#') && !BuildSceneIndex(text))
+                    return Error{"--scene takes a build index after #, not \"" + text + "\""};
                 options.scene = text;
-            else if (flag == "--window") {
+            } else if (flag == "--window") {
                 if (!ParseWindowSize(text, options.window))
                     return Error{
                         "--window takes WIDTHxHEIGHT, each from 200 to 16384 (e.g. 1024x768), not \"" + text +
@@ -99,7 +109,7 @@ std::string AppOptions::Usage(const std::string& program) {
            "  --screenshot FILE     save a PNG of the last frame when quitting\n"
            "  --seed N              seed the game's randomness\n"
            "  --offline             behave as if there were no internet connection\n"
-           "  --scene NAME          start in this scene (e.g. gallery)\n"
+           "  --scene NAME          start in this scene (e.g. gallery, or #0 for build scene 0)\n"
            "  --window WxH          the window's size (default 1280x720); a portrait window shows the\n"
            "                        landscape game between bars\n"
            "  --help                this text\n";

@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EnumField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRegistry.h"
@@ -16,12 +15,19 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Canvas) {}
 
-namespace {
+const EnumNames<CanvasRenderMode>& EnumNamesOf(CanvasRenderMode) {
+    static const EnumNames<CanvasRenderMode> names{{CanvasRenderMode::ScreenSpace, "ScreenSpace"},
+                                                   {CanvasRenderMode::WorldSpace, "WorldSpace"}};
+    return names;
+}
 
-const EnumNames<CanvasRenderMode> kRenderModes{{CanvasRenderMode::ScreenSpace, "ScreenSpace"},
-                                               {CanvasRenderMode::WorldSpace, "WorldSpace"}};
-const EnumNames<CanvasMatchMode> kMatchModes{{CanvasMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-                                             {CanvasMatchMode::Expand, "Expand"}};
+const EnumNames<CanvasMatchMode>& EnumNamesOf(CanvasMatchMode) {
+    static const EnumNames<CanvasMatchMode> names{{CanvasMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                                  {CanvasMatchMode::Expand, "Expand"}};
+    return names;
+}
+
+namespace {
 
 Vec2 ScreenSize() {
     const Engine* engine = Engine::CurrentOrNull();
@@ -34,10 +40,10 @@ Vec2 ScreenSize() {
 
 void Canvas::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
-    VisitEnum(visitor, "renderMode", renderMode, kRenderModes);
+    visitor.Field("renderMode", renderMode);
     visitor.Field("sortOrder", sortOrder);
     visitor.Field("referenceResolution", referenceResolution);
-    VisitEnum(visitor, "screenMatchMode", screenMatchMode, kMatchModes);
+    visitor.Field("screenMatchMode", screenMatchMode);
     visitor.Field("matchWidthOrHeight", matchWidthOrHeight);
 }
 

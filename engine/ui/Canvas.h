@@ -24,7 +24,9 @@ namespace engine {
 class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpace = 0, WorldSpace = 1 };
+const EnumNames<CanvasRenderMode>& EnumNamesOf(CanvasRenderMode);
 enum class CanvasMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
+const EnumNames<CanvasMatchMode>& EnumNamesOf(CanvasMatchMode);
 
 struct CanvasScale {
     float scaleFactor = 1;  // window pixels per reference unit

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -41,6 +42,29 @@ TEST(AppOptionsTest, ABadWindowSizeIsAUsageError) {
         EXPECT_NE(std::get<AppOptions::Error>(parsed).message.find("--window"), std::string::npos) << value;
     }
     EXPECT_TRUE(std::holds_alternative<AppOptions::Error>(Parse({"--window"})));
+}
+
+TEST(AppOptionsTest, ASceneIsANameOrAWholeBuildIndexAfterTheHash) {
+    const struct {
+        const char* scene;
+        std::optional<int> index;  // null: taken as a name
+    } cases[] = {
+        {"gallery", std::nullopt}, {"scenes/gallery", std::nullopt}, {"#0", 0}, {"#3", 3}, {"#12", 12}};
+    for (const auto& c : cases) {
+        const auto parsed = Parse({"--scene", c.scene});
+        ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << c.scene;
+        EXPECT_EQ(std::get<AppOptions>(parsed).scene, c.scene);
+        EXPECT_EQ(BuildSceneIndex(c.scene), c.index) << c.scene;
+    }
+}
+
+TEST(AppOptionsTest, AHashWithoutAWholeBuildIndexIsAUsageError) {
+    for (const std::string scene : {"#", "#x", "#3x", "#-1", "#+2", "# 3", "#3.0", "#99999999999"}) {
+        const auto parsed = Parse({"--scene", scene.c_str()});
+        ASSERT_TRUE(std::holds_alternative<AppOptions::Error>(parsed)) << scene;
+        EXPECT_NE(std::get<AppOptions::Error>(parsed).message.find(scene), std::string::npos) << scene;
+        EXPECT_EQ(BuildSceneIndex(scene), std::nullopt) << scene;
+    }
 }
 
 }  // namespace
