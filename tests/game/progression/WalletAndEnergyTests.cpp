@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,33 @@ TEST_F(WalletTest, AddingEnergyStopsAtTheMaximumAndCoinsAnnounceTheGainAfterTheC
     EXPECT_EQ(run->Profile().scAmount, 250);
     EXPECT_EQ(events, (std::vector<std::string>{"changed", "changed", "gained 50"}));
     EXPECT_EQ(economy->GetCurrentPlayerEnergy(), 50);
+}
+
+TEST_F(WalletTest, BalancesReadAtTheEndsOfTheirRangeStopThereInsteadOfWrappingAround) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        int PlayerData::*balance;
+        int start;
+        void (PlayerEconomyManager::*change)(int);
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {"coins added", &PlayerData::scAmount, kMost - 10, &PlayerEconomyManager::AddSC, 100, kMost},
+        {"coins spent", &PlayerData::scAmount, kLeast + 10, &PlayerEconomyManager::RemoveSC, 100, kLeast},
+        {"gems added", &PlayerData::hcAmount, kMost, &PlayerEconomyManager::AddHC, 1, kMost},
+        {"gems spent", &PlayerData::hcAmount, kLeast, &PlayerEconomyManager::RemoveHC, kMost, kLeast},
+    };
+    for (const Case& c : cases) {
+        run->Profile().*c.balance = c.start;
+        (economy->*c.change)(c.amount);
+        EXPECT_EQ(run->Profile().*c.balance, c.expected) << c.what;
+    }
+    run->Profile().energyAmount = kMost;
+    economy->AddEnergy(1, false);
+    EXPECT_EQ(run->Profile().energyAmount, 50);  // back at the maximum
 }
 
 TEST_F(WalletTest, TheCurrencyCheckSpendsNothing) {
