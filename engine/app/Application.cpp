@@ -7,6 +7,7 @@
 #include "engine/app/AppControl.h"
 #include "engine/app/EngineServices.h"
 #include "engine/app/Platform.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/DataPaths.h"
 
 namespace engine {
@@ -35,8 +37,10 @@ void BlockMainThread(Engine& engine, double seconds) {
 }
 
 // Members go in reverse: the window's renderer is released before the window, the window before
-// the engine.
+// the engine, the engine (and its workers) before the data folder's lock and the signal handlers.
 struct Application::Session {
+    QuitSignals quitSignals;
+    std::unique_ptr<DataDirLock> dataDirLock;
     Engine engine;
     std::unique_ptr<ScriptPlayer> script;
     std::filesystem::path dataDir;
@@ -75,13 +79,14 @@ int Application::LoadInputScript(Session& session) const {
 }
 
 int Application::OpenDataDir(Session& session) const {
-    Result<std::filesystem::path> dataDir =
+    Result<PreparedDataDir> dataDir =
         PrepareDataDir(DataDirSources::FromEnvironment(options_.dataDir ? options_.dataDir->string() : ""));
     if (!dataDir) {
         std::cerr << "brisolo: " << dataDir.Error() << "\n";
         return 1;
     }
-    session.dataDir = dataDir.Value();
+    session.dataDir = dataDir.Value().path;
+    session.dataDirLock = std::make_unique<DataDirLock>(std::move(dataDir.Value().lock));
     return 0;
 }
 
@@ -167,6 +172,10 @@ void Application::RunFrames(Session& session) const {
     while (true) {
         platform.PumpEvents();
         if (platform.QuitRequested() || control.QuitRequested()) break;
+        if (const int signal = session.quitSignals.Received()) {
+            Log::Info("Quitting on signal {}", signal);
+            break;
+        }
         double delta = kHeadlessStep;
         if (!platform.IsHeadless()) {
             const auto now = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -43,17 +44,27 @@ Result<std::filesystem::path> ResolveDataDir(const DataDirSources& sources) {
     return Path::Success(absolute);
 }
 
-Result<std::filesystem::path> PrepareDataDir(const DataDirSources& sources) {
+Result<PreparedDataDir> PrepareDataDir(const DataDirSources& sources) {
+    using Prepared = Result<PreparedDataDir>;
     auto folder = ResolveDataDir(sources);
-    if (!folder) return folder;
+    if (!folder) return Prepared::Failure(folder.Error());
     std::error_code error;
     std::filesystem::create_directories(folder.Value(), error);
     if (error || !std::filesystem::is_directory(folder.Value(), error))
-        return Result<std::filesystem::path>::Failure(
-            fmt::format("cannot create the data folder {}: {}", folder.Value().string(),
-                        error ? error.message() : "a file of that name is in the way"));
-    RemoveLeftoverTempFiles(folder.Value());
-    return folder;
+        return Prepared::Failure(fmt::format("cannot create the data folder {}: {}", folder.Value().string(),
+                                             error ? error.message() : "a file of that name is in the way"));
+    DataDirLock lock = DataDirLock::Acquire(folder.Value());
+    switch (lock.GetOutcome()) {
+        case DataDirLock::Outcome::InUse:
+            return Prepared::Failure(lock.Error());
+        case DataDirLock::Outcome::Unavailable:
+            Log::Warning("Running without a lock on the data folder: {}", lock.Error());
+            break;
+        case DataDirLock::Outcome::Held:
+            RemoveLeftoverTempFiles(folder.Value());
+            break;
+    }
+    return Prepared::Success({folder.Value(), std::move(lock)});
 }
 
 }  // namespace engine

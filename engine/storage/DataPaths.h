@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/Result.h"
 
 namespace engine {
@@ -20,7 +21,15 @@ struct DataDirSources {
 // The folder the sources name (absolute), without touching the disk.
 Result<std::filesystem::path> ResolveDataDir(const DataDirSources& sources);
 
-// Resolves the folder, creates it when missing and clears temporaries a crashed write left there.
-Result<std::filesystem::path> PrepareDataDir(const DataDirSources& sources);
+struct PreparedDataDir {
+    std::filesystem::path path;
+    DataDirLock lock;  // keep it for the whole run
+};
+
+// Resolves the folder, creates it when missing, locks it and, only while holding the lock, clears
+// temporaries a crashed write left there. Fails when another running game holds the folder. A
+// folder where no lock file can be made (read-only) is used unlocked: nothing can be saved there,
+// so its temporaries are left alone.
+Result<PreparedDataDir> PrepareDataDir(const DataDirSources& sources);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/progression/LevelNumber.h"
@@ -94,8 +95,9 @@ void PlayerManager::SaveLevelData(bool isNormalMode, const std::string& restaura
         record->currentLevel = nextLevel;
     }
     record->playFirstTutorial = true;
-    playerData->playerStars += 1;
-    if (powerUpPlayerData) powerUpPlayerData->materialQtt += 1;
+    playerData->playerStars = engine::SaturatingAdd(playerData->playerStars, 1);
+    if (powerUpPlayerData)
+        powerUpPlayerData->materialQtt = engine::SaturatingAdd(powerUpPlayerData->materialQtt, 1);
     OnIncreaseMaterialAmount.Raise();
     if (saveGame) {
         restaurants->UpdateLevelInfo();

@@ -11,6 +11,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/SaveClock.h"
 #include "game/frame/save/SaveEnvelope.h"
+#include "game/frame/save/SaveFileReader.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/services/clients/ServiceClients.h"
 
@@ -46,16 +47,9 @@ void Fill(SaveFile& file, ISaveSnapshotSource& source) {
 }
 
 engine::Result<SaveFile> ReadSaveFile(const std::filesystem::path& path) {
-    using Read = engine::Result<SaveFile>;
     auto bytes = engine::ReadFileBounded(path, SaveGameManager::MaxFileBytes);
-    if (!bytes) return Read::Failure(bytes.Error());
-    auto text = SaveEnvelope::Unwrap(bytes.Value());
-    if (!text) return Read::Failure(text.Error());
-    auto json = engine::ParseJson(text.Value(), {.rejectDuplicateKeys = true});
-    if (!json) return Read::Failure(fmt::format("bad JSON: {}", json.Error()));
-    auto record = engine::ReadRecord<SaveFile>(json.Value());
-    if (!record) return Read::Failure(fmt::format("bad save record: {}", record.Error()));
-    return record;
+    if (!bytes) return engine::Result<SaveFile>::Failure(bytes.Error());
+    return ReadSaveFileBytes(bytes.Value());
 }
 
 // Only this file's temporaries: other files of the folder have writers of their own.

@@ -156,12 +156,15 @@ TEST_F(SaveGameManagerTest, SavedDatesComeBackAsTheSameInstantInTheLoadingZone) 
 }
 
 TEST_F(SaveGameManagerTest, MissingSectionsLoadAsANewSaveRecordHasThem) {
-    WriteBytes(SavePath(), SaveEnvelope::Wrap(R"({"audioConfig":{"sfxEnabled":false},"extra":[1,2]})"));
+    WriteBytes(SavePath(),
+               SaveEnvelope::Wrap(R"({"playerData":{},"audioConfig":{"sfxEnabled":false},"extra":[1,2]})"));
     SaveTestRun run(folder.Path());
     ASSERT_TRUE(run.Manager().LoadGame());
     const SaveFile& loaded = *run.Manager().GetSaveFile();
-    EXPECT_FALSE(loaded.playerData);
+    ASSERT_TRUE(loaded.playerData);
+    EXPECT_FALSE(loaded.powerUpPlayerData);
     EXPECT_FALSE(loaded.missionData);
+    EXPECT_FALSE(loaded.gachaData);
     ASSERT_TRUE(loaded.audioConfig);
     EXPECT_FALSE(loaded.audioConfig->sfxEnabled);
     EXPECT_TRUE(loaded.audioConfig->bgmEnabled);
@@ -182,6 +185,13 @@ TEST_F(SaveGameManagerTest, AnUnreadableFileIsKeptAsideAndANewProfileIsSavedBesi
         {"number too large", SaveEnvelope::Wrap(R"({"playerData":{"scAmount":4294967296}})")},
         {"not an object", SaveEnvelope::Wrap("[]")},
         {"empty file", ""},
+        {"no profile", SaveEnvelope::Wrap(R"({"audioConfig":{"sfxEnabled":false},"gachaData":{}})")},
+        {"null profile", SaveEnvelope::Wrap(R"({"playerData":null,"missionData":[{}]})")},
+        {"empty record", SaveEnvelope::Wrap("{}")},
+        {"every section null",
+         SaveEnvelope::Wrap(R"({"playerData":null,"powerUpPlayerData":null,"powerUpOvenDatas":null,)"
+                            R"("missionData":null,"generalMissionData":null,"dailyBonusData":null,)"
+                            R"("audioConfig":null,"gachaData":null,"privacySettings":null})")},
     };
     const std::filesystem::path aside = folder / "saveFile.sv.damaged-20240310-113000";
     for (const auto& c : cases) {

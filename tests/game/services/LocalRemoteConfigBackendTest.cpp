@@ -47,6 +47,25 @@ protected:
         return succeeded;
     }
 
+    // The next run on a damaged cache serves the defaults, asks the server again and keeps the file
+    // aside.
+    void ExpectTheServerAskedAgainPast(const std::string& damagedCache) {
+        std::ofstream(dir / "remote-config-cache.json") << damagedCache;
+        Serve(R"({"K": "2"})");
+        auto next = NewRun();
+        EXPECT_EQ(next->GetString("K"), "0.5");
+        ASSERT_TRUE(FetchAndActivate(*next));
+        EXPECT_EQ(next->GetString("K"), "2");
+        EXPECT_EQ(DamagedCaches(), 1);
+    }
+
+    int DamagedCaches() const {
+        int damaged = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            damaged += entry.path().filename().string().starts_with("remote-config-cache.json.damaged-");
+        return damaged;
+    }
+
     test_support::TempDir dir;
     engine::FakeClock clock;
     engine::Engine engine;
@@ -120,17 +139,19 @@ TEST_F(LocalRemoteConfigBackendTest, ServesTextsAndNumbersOfDefaultsAndServerVal
 TEST_F(LocalRemoteConfigBackendTest, ADamagedCacheIsMovedAsideAndTheServerAskedAgain) {
     Serve(R"({"K": "1"})");
     ASSERT_TRUE(FetchAndActivate(*NewRun()));
-    std::ofstream(dir / "remote-config-cache.json") << R"({"lastFetch": "yesterday"})";
-    Serve(R"({"K": "2"})");
-    auto next = NewRun();
-    EXPECT_EQ(next->GetString("K"), "0.5");
-    ASSERT_TRUE(FetchAndActivate(*next));
-    EXPECT_EQ(next->GetString("K"), "2");
-    int damaged = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        damaged += entry.path().filename().string().starts_with("remote-config-cache.json.damaged-");
+    ExpectTheServerAskedAgainPast(R"({"lastFetch": "yesterday"})");
+}
+
+TEST_F(LocalRemoteConfigBackendTest, ACacheFetchedOutsideTheCalendarIsDamagedAndTheServerAskedAgain) {
+    // Just past either end of the years 1 to 9999, and the extremes of the number types.
+    for (const char* lastFetch : {"-504911232000000001", "2650467744000000000", "-9223372036854775808",
+                                  "9223372036854775807", "18446744073709551615"}) {
+        SCOPED_TRACE(lastFetch);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::remove(entry.path());
+        ExpectTheServerAskedAgainPast(std::string(R"({"lastFetch":)") + lastFetch +
+                                      R"(,"fetched":{"K":"1"},"active":{"K":"1"}})");
     }
-    EXPECT_EQ(damaged, 1);
 }
 
 }  // namespace

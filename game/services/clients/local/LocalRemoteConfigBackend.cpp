@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/ErrorContainment.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -175,7 +176,19 @@ void LocalRemoteConfigBackend::LoadCache() {
         auto lastFetch = cache.Value().find("lastFetch");
         const bool present = lastFetch != cache.Value().end();
         if (present && !lastFetch->is_number_integer()) problem = "\"lastFetch\" is not a whole number";
-        if (present && problem.empty()) lastFetchFileTime_ = lastFetch->get<std::int64_t>();
+        // Checked against the calendar's range here, so the age of the cache can be taken safely.
+        constexpr std::int64_t kFirst = -engine::DateTime::FileTimeEpochTicks;
+        constexpr std::int64_t kLast = engine::DateTime::MaxTicks - engine::DateTime::FileTimeEpochTicks;
+        if (present && problem.empty()) {
+            const bool inRange =
+                lastFetch->is_number_unsigned()
+                    ? lastFetch->get<std::uint64_t>() <= std::uint64_t{kLast}
+                    : lastFetch->get<std::int64_t>() >= kFirst && lastFetch->get<std::int64_t>() <= kLast;
+            if (inRange)
+                lastFetchFileTime_ = lastFetch->get<std::int64_t>();
+            else
+                problem = "\"lastFetch\" is not a date between the years 1 and 9999";
+        }
     }
     if (!problem.empty()) {
         engine::Log::Error("Remote configuration cache {} is damaged ({}); fetching afresh", path.string(),
