@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/meta/powerups/PowerUpData.h"
-#include "game/meta/records/GachaData.h"
-#include "game/meta/records/MissionData.h"
-#include "game/meta/records/PowerUpOvenData.h"
-#include "game/meta/records/PowerUpPlayerData.h"
+#include "game/progression/records/GachaData.h"
+#include "game/progression/records/MissionData.h"
+#include "game/progression/records/PowerUpOvenData.h"
+#include "game/progression/records/PowerUpPlayerData.h"
 #include "game/progression/PlayerConfig.h"
 #include "game/progression/records/PlayerData.h"
 

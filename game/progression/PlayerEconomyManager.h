@@ -5,7 +5,7 @@
 // the player is short.
 #include "engine/core/Event.h"
 #include "game/frame/SingletonInstance.h"
-#include "game/meta/records/GachaPrizeSavedInfo.h"
+#include "game/progression/records/GachaPrizeSavedInfo.h"
 
 namespace Brisolo::Managers {
 

@@ -9,7 +9,7 @@
 #include "game/frame/NotificationManager.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/save/SaveClock.h"
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/progression/AuthoredRecord.h"
 #include "game/progression/EnergyRules.h"

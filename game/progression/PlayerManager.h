@@ -17,7 +17,7 @@
 #include "engine/core/Event.h"
 #include "game/content/LevelRewards.h"
 #include "game/frame/SingletonInstance.h"
-#include "game/frame/save/ISaveSnapshotSource.h"
+#include "game/progression/save/ISaveSnapshotSource.h"
 #include "game/progression/PlayerConfig.h"
 #include "game/progression/RestaurantRewards.h"
 #include "game/progression/equipedSkill.h"

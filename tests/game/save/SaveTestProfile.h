@@ -12,10 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
-#include "game/frame/save/ISaveSnapshotSource.h"
+#include "game/progression/save/ISaveSnapshotSource.h"
 #include "game/frame/save/JsonDateTime.h"
-#include "game/frame/save/SaveFile.h"
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveFile.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
 

@@ -10,7 +10,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/ISaveData.h"
 #include "game/frame/save/SaveClock.h"
-#include "game/meta/records/GachaPrizeSavedInfo.h"
+#include "game/progression/records/GachaPrizeSavedInfo.h"
 
 namespace Brisolo::Managers {
 

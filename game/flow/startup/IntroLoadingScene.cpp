@@ -1,4 +1,4 @@
-#include "game/frame/scenes/IntroLoadingScene.h"
+#include "game/flow/startup/IntroLoadingScene.h"
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"

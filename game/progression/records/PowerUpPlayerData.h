@@ -8,10 +8,10 @@
 
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/ISaveData.h"
-#include "game/meta/records/PowerUpAmount.h"
-#include "game/meta/records/PowerUpAmountMap.h"
-#include "game/meta/records/SavedObjectReference.h"
-#include "game/meta/records/SlotState.h"
+#include "game/progression/records/PowerUpAmount.h"
+#include "game/progression/records/PowerUpAmountMap.h"
+#include "game/progression/records/SavedObjectReference.h"
+#include "game/progression/records/SlotState.h"
 
 namespace Brisolo::Managers {
 

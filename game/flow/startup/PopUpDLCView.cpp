@@ -1,4 +1,4 @@
-#include "game/frame/startup/PopUpDLCView.h"
+#include "game/flow/startup/PopUpDLCView.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/FieldBinding.h"
-#include "game/frame/startup/SplashScreen.h"
+#include "game/flow/startup/SplashScreen.h"
 #include "game/localization/LocalizationComponent.h"
 #include "game/localization/LocalizationExtension.h"
 

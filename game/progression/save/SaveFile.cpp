@@ -1,4 +1,4 @@
-#include "game/frame/save/SaveFile.h"
+#include "game/progression/save/SaveFile.h"
 
 namespace Brisolo::Managers {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/meta/records/DailyBonusData.h"
+#include "game/progression/records/DailyBonusData.h"
 
 #include "game/frame/save/JsonDateTime.h"
 

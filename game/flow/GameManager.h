@@ -13,7 +13,7 @@
 #include "engine/core/Routine.h"
 #include "game/frame/SingletonInstance.h"
 #include "game/frame/config/BrisoloConfiguration.h"
-#include "game/frame/flow/TransitionParameters.h"
+#include "game/flow/TransitionParameters.h"
 #include "game/frame/views/ViewType.h"
 #include "game/progression/records/LevelSaveData.h"
 

@@ -1,4 +1,4 @@
-#include "game/frame/startup/ScenesLoaderComponent.h"
+#include "game/flow/startup/ScenesLoaderComponent.h"
 
 #include "engine/core/Log.h"
 #include "game/frame/scenes/GameSceneManager.h"

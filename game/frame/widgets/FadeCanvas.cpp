@@ -1,4 +1,4 @@
-#include "game/frame/startup/FadeCanvas.h"
+#include "game/frame/widgets/FadeCanvas.h"
 
 #include <utility>
 

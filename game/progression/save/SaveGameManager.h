@@ -16,8 +16,8 @@
 #include "engine/storage/Result.h"
 #include "game/frame/Singleton.h"
 #include "game/frame/save/IGameSaveDataBackup.h"
-#include "game/frame/save/ISaveSnapshotSource.h"
-#include "game/frame/save/SaveFile.h"
+#include "game/progression/save/ISaveSnapshotSource.h"
+#include "game/progression/save/SaveFile.h"
 
 namespace Brisolo::Managers {
 

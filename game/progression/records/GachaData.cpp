@@ -1,4 +1,4 @@
-#include "game/meta/records/GachaData.h"
+#include "game/progression/records/GachaData.h"
 
 #include <algorithm>
 

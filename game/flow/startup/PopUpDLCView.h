@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/frame/startup/FadeCanvas.h"
+#include "game/frame/widgets/FadeCanvas.h"
 
 namespace Brisolo {
 

@@ -1,7 +1,7 @@
-#include "game/frame/startup/SceneSwitcherOnLoadScene.h"
+#include "game/flow/startup/SceneSwitcherOnLoadScene.h"
 
 #include "engine/core/Log.h"
-#include "game/frame/flow/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/progression/PlayerManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/meta/records/PowerUpPlayerData.h"
+#include "game/progression/records/PowerUpPlayerData.h"
 
 namespace Brisolo::Managers {
 

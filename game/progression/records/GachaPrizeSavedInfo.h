@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/storage/JsonRecord.h"
-#include "game/meta/records/GachaPrizeType.h"
+#include "game/progression/records/GachaPrizeType.h"
 
 namespace Brisolo::Managers {
 

@@ -1,4 +1,4 @@
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveGameManager.h"
 
 #include <exception>
 #include <system_error>

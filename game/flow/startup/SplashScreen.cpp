@@ -1,11 +1,11 @@
-#include "game/frame/startup/SplashScreen.h"
+#include "game/flow/startup/SplashScreen.h"
 
 #include "engine/app/Application.h"
 #include "engine/assets/RemoteContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "game/frame/config/GameConstants.h"
-#include "game/frame/startup/PopUpDLCView.h"
+#include "game/flow/startup/PopUpDLCView.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
 
 namespace Brisolo {

@@ -1,4 +1,4 @@
-#include "game/meta/records/GeneralMissionData.h"
+#include "game/progression/records/GeneralMissionData.h"
 
 #include "game/frame/save/JsonDateTime.h"
 

@@ -1,4 +1,4 @@
-#include "game/meta/records/PowerUpOvenData.h"
+#include "game/progression/records/PowerUpOvenData.h"
 
 #include "game/frame/save/JsonDateTime.h"
 

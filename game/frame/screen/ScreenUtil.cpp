@@ -1,4 +1,4 @@
-#include "game/frame/Util.h"
+#include "game/frame/screen/ScreenUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Brisolo {
-
-Models::IngredientType Util::GetIngredientType(const Models::Text& recipeType) {
-    if (recipeType == "beverage") return Models::IngredientType::Beverage;
-    if (recipeType == "topping") return Models::IngredientType::Topping;
-    return Models::IngredientType::Dish;
-}
+namespace Brisolo::Util {
 
 namespace {
 
@@ -26,22 +20,22 @@ engine::Screen CurrentScreen() {
 
 }  // namespace
 
-bool Util::IsTablet() {
+bool IsTablet() {
     return IsTablet(CurrentScreen());
 }
 
-bool Util::IsTablet(const engine::Screen& screen) {
+bool IsTablet(const engine::Screen& screen) {
     const int longSide = std::max(screen.Width(), screen.Height());
     const int shortSide = std::min(screen.Width(), screen.Height());
     if (shortSide <= 0) return false;
     return DeviceDiagonalSizeInInches(screen) > kTabletInches && longSide / shortSide < 2;
 }
 
-double Util::DeviceDiagonalSizeInInches() {
+double DeviceDiagonalSizeInInches() {
     return DeviceDiagonalSizeInInches(CurrentScreen());
 }
 
-double Util::DeviceDiagonalSizeInInches(const engine::Screen& screen) {
+double DeviceDiagonalSizeInInches(const engine::Screen& screen) {
     const double dpi = screen.Dpi();
     if (dpi == 0) return std::numeric_limits<double>::infinity();
     const double width = screen.Width() / dpi;
@@ -49,4 +43,4 @@ double Util::DeviceDiagonalSizeInInches(const engine::Screen& screen) {
     return std::sqrt(width * width + height * height);
 }
 
-}  // namespace Brisolo
+}  // namespace Brisolo::Util

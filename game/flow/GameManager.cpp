@@ -1,4 +1,4 @@
-#include "game/frame/flow/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include <algorithm>
 #include <any>

@@ -7,7 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/ISaveData.h"
-#include "game/meta/records/PowerUpType.h"
+#include "game/progression/records/PowerUpType.h"
 
 namespace Brisolo::Managers {
 

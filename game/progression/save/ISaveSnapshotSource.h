@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/audio/AudioConfig.h"
-#include "game/meta/records/DailyBonusData.h"
-#include "game/meta/records/GachaData.h"
-#include "game/meta/records/GeneralMissionData.h"
-#include "game/meta/records/MissionData.h"
-#include "game/meta/records/PowerUpOvenData.h"
-#include "game/meta/records/PowerUpPlayerData.h"
+#include "game/progression/records/DailyBonusData.h"
+#include "game/progression/records/GachaData.h"
+#include "game/progression/records/GeneralMissionData.h"
+#include "game/progression/records/MissionData.h"
+#include "game/progression/records/PowerUpOvenData.h"
+#include "game/progression/records/PowerUpPlayerData.h"
 #include "game/progression/records/PlayerData.h"
 #include "game/services/privacy/PrivacySettings.h"
 
