@@ -11,7 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/audio/AudioConfig.h"
+#include "game/progression/records/AudioConfig.h"
 #include "game/audio/AudioPooler.h"
 #include "game/audio/LoadedAudioTable.h"
 #include "game/frame/SingletonInstance.h"

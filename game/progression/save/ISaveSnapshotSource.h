@@ -3,7 +3,7 @@
 // sections in memory). Sections are copied into the save file as they are when the call returns.
 #include <vector>
 
-#include "game/audio/AudioConfig.h"
+#include "game/progression/records/AudioConfig.h"
 #include "game/progression/records/DailyBonusData.h"
 #include "game/progression/records/GachaData.h"
 #include "game/progression/records/GeneralMissionData.h"

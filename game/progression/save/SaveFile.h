@@ -6,7 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/storage/JsonRecord.h"
-#include "game/audio/AudioConfig.h"
+#include "game/progression/records/AudioConfig.h"
 #include "game/progression/records/DailyBonusData.h"
 #include "game/progression/records/GachaData.h"
 #include "game/progression/records/GeneralMissionData.h"

@@ -1,9 +1,9 @@
-#include "game/services/rewards/VideoOfferView.h"
+#include "game/hub/rewards/VideoOfferView.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/views/ViewManager.h"
-#include "game/services/rewards/PopupButtons.h"
-#include "game/services/rewards/VideoOfferViewController.h"
+#include "game/hub/rewards/PopupButtons.h"
+#include "game/hub/rewards/VideoOfferViewController.h"
 
 namespace Brisolo::UI {
 ENGINE_REGISTER_COMPONENT(VideoOfferView) {

@@ -1,4 +1,4 @@
-#include "game/services/rewards/PopupButtons.h"
+#include "game/hub/rewards/PopupButtons.h"
 
 #include "game/audio/AudioManager.h"
 #include "game/frame/config/GameConstantsSounds.h"

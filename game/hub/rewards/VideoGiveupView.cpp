@@ -1,9 +1,9 @@
-#include "game/services/rewards/VideoGiveupView.h"
+#include "game/hub/rewards/VideoGiveupView.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/views/ViewManager.h"
-#include "game/services/rewards/PopupButtons.h"
-#include "game/services/rewards/VideoGiveupViewController.h"
+#include "game/hub/rewards/PopupButtons.h"
+#include "game/hub/rewards/VideoGiveupViewController.h"
 
 namespace Brisolo::UI {
 

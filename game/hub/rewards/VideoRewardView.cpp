@@ -1,11 +1,11 @@
-#include "game/services/rewards/VideoRewardView.h"
+#include "game/hub/rewards/VideoRewardView.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/hud/HUDView.h"
 #include "game/progression/PlayerEconomyManager.h"
-#include "game/services/rewards/PopupButtons.h"
-#include "game/services/rewards/VideoRewardViewController.h"
+#include "game/hub/rewards/PopupButtons.h"
+#include "game/hub/rewards/VideoRewardViewController.h"
 
 namespace Brisolo::UI {
 

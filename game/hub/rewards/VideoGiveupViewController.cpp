@@ -1,4 +1,4 @@
-#include "game/services/rewards/VideoGiveupViewController.h"
+#include "game/hub/rewards/VideoGiveupViewController.h"
 
 namespace Brisolo::UI {
 

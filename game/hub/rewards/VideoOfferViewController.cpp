@@ -1,10 +1,10 @@
-#include "game/services/rewards/VideoOfferViewController.h"
+#include "game/hub/rewards/VideoOfferViewController.h"
 
 #include "game/frame/views/ViewManager.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/services/ads/AdvertisementManager.h"
-#include "game/services/rewards/VideoGiveupViewController.h"
-#include "game/services/rewards/VideoRewardViewController.h"
+#include "game/hub/rewards/VideoGiveupViewController.h"
+#include "game/hub/rewards/VideoRewardViewController.h"
 
 namespace Brisolo::UI {
 

@@ -1,7 +1,7 @@
-#include "game/services/rewards/VideoRewardViewController.h"
+#include "game/hub/rewards/VideoRewardViewController.h"
 
 #include "engine/core/Log.h"
-#include "game/services/rewards/VideoRewardView.h"
+#include "game/hub/rewards/VideoRewardView.h"
 
 namespace Brisolo::UI {
 
