@@ -20,6 +20,8 @@ public:
     static engine::Event<>& onEconomyChangeDelegate();
     // Coins were just added (the amount).
     static engine::Event<int>& onGainSCDelegate();
+    // Energy was just added (whether the hub display animates it).
+    static engine::Event<bool>& onEnergyAdded();
 
     // The prize-machine prize being revealed.
     GachaPrizeSavedInfo currentPrizeInfo;

@@ -38,7 +38,7 @@ void SceneSwitcherOnLoadScene::InitGame() {
         return;
     }
     const auto* player = Managers::PlayerManager::GetInstance();
-    const auto* data = player ? player->SavedPlayerData() : nullptr;
+    const auto* data = player && player->playerData ? &*player->playerData : nullptr;
     if (data && (data->playerStars >= 1 || data->mapTutorialComplete))
         game->InitOnGamePlayScene();
     else

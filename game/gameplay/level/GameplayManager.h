@@ -16,6 +16,10 @@ public:
 
     void StartGame();
     void ForceBehaviousUpdate();
+
+protected:
+    // Tells the audio manager, through its hook, whether a level's play runs.
+    void OnInitialize() override;
 };
 
 }  // namespace Brisolo::Gameplay

@@ -12,6 +12,10 @@ public:
     bool IsTutorialActive = false;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
+
+protected:
+    // Installs the tutorial gate the event bus and the restaurants ask.
+    void OnInitialize() override;
 };
 
 }  // namespace Brisolo::Gameplay

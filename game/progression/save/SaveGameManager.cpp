@@ -22,25 +22,11 @@ const SavePaths* Paths() {
 }
 
 struct SnapshotSourceSlot {
-    ISaveSnapshotSource* source = nullptr;
+    PlayerProfile* source = nullptr;
 };
 
-template <class T>
-std::optional<T> CopyOf(const T* section) {
-    return section ? std::optional<T>(*section) : std::nullopt;
-}
-
-// Order of the file's sections.
-void Fill(SaveFile& file, ISaveSnapshotSource& source) {
-    file.playerData = CopyOf(source.SavedPlayerData());
-    file.powerUpPlayerData = CopyOf(source.SavedPowerUpPlayerData());
-    file.powerUpOvenDatas = CopyOf(source.SavedPowerUpOvensData());
-    file.missionData = CopyOf(source.SavedMissionsData());
-    file.generalMissionData = source.GetGeneralMissionData();
-    file.dailyBonusData = source.GetDailyBonusData();
-    file.audioConfig = source.GetAudioConfig();
-    file.gachaData = source.GetGachaData();
-    file.privacySettings = source.GetPrivacyConfig();
+void Fill(SaveFile& file, PlayerProfile& source) {
+    file = source.TakeSnapshot();
     file.saveDate = SaveClock().Today();
     file.PrepareSaveData();
 }
@@ -79,11 +65,11 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
 
 ENGINE_REGISTER_COMPONENT(SaveGameManager) {}
 
-void SaveGameManager::SetSnapshotSource(ISaveSnapshotSource* source) {
+void SaveGameManager::SetSnapshotSource(PlayerProfile* source) {
     engine::Engine::Current().GetStatics().Get<SnapshotSourceSlot>().source = source;
 }
 
-void SaveGameManager::ClearSnapshotSource(const ISaveSnapshotSource* source) {
+void SaveGameManager::ClearSnapshotSource(const PlayerProfile* source) {
     engine::Engine* engine = engine::Engine::CurrentOrNull();
     if (!engine) return;
     auto& slot = engine->GetStatics().Get<SnapshotSourceSlot>();
@@ -105,7 +91,7 @@ std::optional<std::filesystem::path> SaveGameManager::PrepareFilePath() {
 }
 
 bool SaveGameManager::SaveGame() {
-    ISaveSnapshotSource* source = engine::Engine::Current().GetStatics().Get<SnapshotSourceSlot>().source;
+    PlayerProfile* source = engine::Engine::Current().GetStatics().Get<SnapshotSourceSlot>().source;
     if (!source) {
         engine::Log::Error("Game not saved: no profile to save");
         return false;
@@ -132,7 +118,7 @@ bool SaveGameManager::SaveGame() {
     return true;
 }
 
-engine::Result<void> SaveGameManager::WriteSnapshot(ISaveSnapshotSource& source,
+engine::Result<void> SaveGameManager::WriteSnapshot(PlayerProfile& source,
                                                     const std::filesystem::path& path) {
     if (!saveFile) {
         SaveFile created;

@@ -16,7 +16,7 @@
 #include "engine/storage/Result.h"
 #include "game/frame/Singleton.h"
 #include "game/frame/save/IGameSaveDataBackup.h"
-#include "game/progression/save/ISaveSnapshotSource.h"
+#include "game/progression/save/PlayerProfile.h"
 #include "game/progression/save/SaveFile.h"
 
 namespace Brisolo::Managers {
@@ -32,8 +32,8 @@ public:
     // Where saves take the profile from, for the current engine's run: the player manager registers
     // itself when it wakes and clears itself when it goes away. Neither call creates the service, so
     // both are safe during shutdown.
-    static void SetSnapshotSource(ISaveSnapshotSource* source);
-    static void ClearSnapshotSource(const ISaveSnapshotSource* source);
+    static void SetSnapshotSource(PlayerProfile* source);
+    static void ClearSnapshotSource(const PlayerProfile* source);
 
     // Takes the snapshot from the source and writes the file. The first save of a run without a
     // loaded file reports player level 1 to usage analytics. Answers whether the file was written; a
@@ -55,7 +55,7 @@ private:
     // The save file's path, after clearing what interrupted writes left beside it; null (logged)
     // when no data folder is set.
     std::optional<std::filesystem::path> PrepareFilePath();
-    engine::Result<void> WriteSnapshot(ISaveSnapshotSource& source, const std::filesystem::path& path);
+    engine::Result<void> WriteSnapshot(PlayerProfile& source, const std::filesystem::path& path);
     void KeepDamagedFile(const std::filesystem::path& path, const std::string& problem);
 
     std::optional<SaveFile> saveFile;
