@@ -11,10 +11,11 @@ levels=(
   "engine"
   "game/frame"
   "game/content"
+  "game/localization"
   "game/services"
   "game/progression"
   "game/audio"
-  "game/localization game/meta game/gameplay"
+  "game/meta game/gameplay"
   "game/hub"
   "game/flow"
 )

@@ -1,9 +1,9 @@
-#include "game/localization/picker/LocalizationsView.h"
+#include "game/hub/language/LocalizationsView.h"
 
 #include "game/audio/AudioManager.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/views/ViewManager.h"
-#include "game/localization/picker/SetLocalizationViewController.h"
+#include "game/hub/language/SetLocalizationViewController.h"
 
 namespace Brisolo::LocalizationSystem {
 

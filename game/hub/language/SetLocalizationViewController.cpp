@@ -1,4 +1,4 @@
-#include "game/localization/picker/SetLocalizationViewController.h"
+#include "game/hub/language/SetLocalizationViewController.h"
 
 #include "game/audio/AudioManager.h"
 #include "game/frame/config/GameConstants.h"

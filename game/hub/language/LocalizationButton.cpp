@@ -1,4 +1,4 @@
-#include "game/localization/picker/LocalizationButton.h"
+#include "game/hub/language/LocalizationButton.h"
 
 #include "game/localization/LocalizationManager.h"
 

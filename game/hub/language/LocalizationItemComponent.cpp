@@ -1,11 +1,11 @@
-#include "game/localization/picker/LocalizationItemComponent.h"
+#include "game/hub/language/LocalizationItemComponent.h"
 
 #include <string>
 
 #include "game/frame/config/GameConstantsAnalytics.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/localization/picker/SetLocalizationViewController.h"
+#include "game/hub/language/SetLocalizationViewController.h"
 #include "game/services/analytics/AttributionManager.h"
 
 namespace Brisolo::LocalizationSystem {
