@@ -16,6 +16,7 @@
 #include "game/frame/views/ViewController.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/GameplayManager.h"
+#include "game/gameplay/level/LevelHooks.h"
 #include "game/hub/hud/HUDView.h"
 #include "game/progression/LevelNumber.h"
 #include "game/progression/PlayerManager.h"
@@ -116,6 +117,22 @@ void GameManager::OnInitialize() {
     // Subscribed at the wake rather than the start: a scene may finish loading in between.
     GameSceneManager::OnSceneLoaded().Subscribe(*this,
                                                 [this](const std::string& guid) { OnSceneLoad(guid); });
+    // Each asks for the live flow when the level ends, as the level may outlive this one.
+    Gameplay::LevelHooks::InstallFlow({
+        .recordLevel =
+            [](const Gameplay::LevelHooks::LevelFigures& figures) -> std::optional<Managers::LevelSaveData> {
+            GameManager* game = GetInstance();
+            if (!game) return std::nullopt;
+            return game->GetLevelData(figures.xp, figures.coins, figures.stars, figures.clientServed,
+                                      figures.servedAllClients, figures.totalClients, figures.customerHappy,
+                                      figures.burnedFood, figures.throwAwayFood, figures.badHumor);
+        },
+        .isHardMode =
+            [] {
+                const GameManager* game = GetInstance();
+                return game && game->TransitionParameters().isHardMode;
+            },
+    });
 }
 
 // ---- switches

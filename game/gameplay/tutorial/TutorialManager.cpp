@@ -1,6 +1,8 @@
 #include "game/gameplay/tutorial/TutorialManager.h"
 
+#include "engine/core/Log.h"
 #include "game/frame/TutorialGate.h"
+#include "game/gameplay/level/GameplayManager.h"
 
 namespace Brisolo::Gameplay {
 
@@ -18,6 +20,11 @@ void TutorialManager::OnInitialize() {
 void TutorialManager::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("IsTutorialActive", IsTutorialActive);
+}
+
+void TutorialManager::StartManager(const Models::RecipesModel& recipe) {
+    engine::Log::Info("No tutorial steps for recipe {}: the level starts as usual", recipe.id.value_or(""));
+    if (GameplayManager* level = GameplayManager::GetInstance()) level->HandleStartGame();
 }
 
 }  // namespace Brisolo::Gameplay

@@ -3,6 +3,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "game/frame/views/ViewManager.h"
+#include "game/gameplay/level/LevelHooks.h"
 #include "game/progression/PlayerEconomyManager.h"
 
 namespace Brisolo::UI {
@@ -14,6 +15,9 @@ ENGINE_REGISTER_COMPONENT(HUDView) {
 void HUDView::OnInitialize() {
     SingletonInstance::OnInitialize();
     ViewManager::OnIdle().Subscribe(*this, [this] { ArriveAtLobby(); });
+    Gameplay::LevelHooks::InstallHideHud([] {
+        if (HUDView* hud = GetInstance()) hud->ToggleVisibility(false);
+    });
     Managers::PlayerEconomyManager::onEnergyAdded().Subscribe(*this, [this](bool animate) {
         if (IsTheInstance()) TriggerEnergyAnimation(true, animate);
     });

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/frame/config/AuthoredRecord.h"
+#include "game/progression/LevelPowerUps.h"
 #include "game/progression/NewProfile.h"
 #include "game/progression/PlayerManager.h"
 
@@ -42,6 +43,23 @@ void PowerUpManager::OnInitialize() {
         for (const PowerUpData& data : powerUps->GetPowerUpsData())
             starting.push_back({data.powerUpIconName, data.initialStorageAmount});
         return starting;
+    });
+    LevelPowerUps::Install({
+        .catalogue =
+            [] {
+                std::vector<LevelPowerUps::Entry> entries;
+                if (const PowerUpManager* powerUps = GetInstance()) {
+                    for (const PowerUpData& data : powerUps->GetPowerUpsData())
+                        entries.push_back(
+                            {data.powerUpType, data.powerUpIconName, data.powerUpsPercentageValues});
+                }
+                return entries;
+            },
+        .spend =
+            [](const std::string& key, std::int32_t amount) {
+                if (PowerUpManager* powerUps = GetInstance())
+                    powerUps->DecreasePowerUpAmount(key, amount, true);
+            },
     });
     LoadAssets();
     // Stable: definitions with equal requirements keep their authored order.
