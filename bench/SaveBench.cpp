@@ -14,8 +14,8 @@
 
 namespace {
 
+using Brisolo::Managers::PlayerProfile;
 using Brisolo::Managers::save_test::LargeProfile;
-using Brisolo::Managers::save_test::MemorySnapshotSource;
 using Brisolo::Managers::save_test::SaveTestRun;
 
 constexpr int kRestaurants = 20;
@@ -25,7 +25,7 @@ void BM_SaveLargeProfile(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     test_support::TempDir folder;
     SaveTestRun run(folder.Path());
-    MemorySnapshotSource profile = LargeProfile(kRestaurants, kLevels);
+    PlayerProfile profile = LargeProfile(kRestaurants, kLevels);
     Brisolo::Managers::SaveGameManager::SetSnapshotSource(&profile);
     for (auto _ : state) {
         if (!run.Manager().SaveGame()) {
@@ -42,7 +42,7 @@ void BM_LoadLargeProfile(benchmark::State& state) {
     test_support::TempDir folder;
     {
         SaveTestRun run(folder.Path());
-        MemorySnapshotSource profile = LargeProfile(kRestaurants, kLevels);
+        PlayerProfile profile = LargeProfile(kRestaurants, kLevels);
         Brisolo::Managers::SaveGameManager::SetSnapshotSource(&profile);
         if (!run.Manager().SaveGame()) state.SkipWithError("the save failed");
     }
@@ -64,7 +64,7 @@ void BM_PlainWriteAndFsyncOfTheSameBytes(benchmark::State& state) {
     std::string bytes;
     {
         SaveTestRun run(folder.Path());
-        MemorySnapshotSource profile = LargeProfile(kRestaurants, kLevels);
+        PlayerProfile profile = LargeProfile(kRestaurants, kLevels);
         Brisolo::Managers::SaveGameManager::SetSnapshotSource(&profile);
         if (!run.Manager().SaveGame()) state.SkipWithError("the save failed");
         auto read = engine::ReadFileBounded(folder / "saveFile.sv", std::size_t{64} << 20);

@@ -1,6 +1,6 @@
 // The save file reader, from the envelope's bytes to the sections' load hooks.
 #include "fuzz/FuzzTarget.h"
-#include "game/frame/save/SaveFileReader.h"
+#include "game/progression/save/SaveFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto file = Brisolo::Managers::ReadSaveFileBytes(fuzz::Text(data, size));

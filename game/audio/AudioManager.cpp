@@ -9,11 +9,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/audio/AudioData.h"
+#include "game/frame/SoundHook.h"
 #include "game/frame/scenes/GameSceneManager.h"
-#include "game/gameplay/level/GameplayManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/progression/records/RestaurantSaveData.h"
+#include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AttributionManager.h"
 
 namespace Brisolo::Managers {
@@ -23,6 +24,10 @@ constexpr float kPoolFadeSeconds = 2.0f;
 constexpr const char* kSwitchEvent = "vm_change_bgm";
 
 using ClipHandle = LoadedAudioTable::ClipHandle;
+
+struct LevelRunningSlot {
+    AudioManager::LevelRunning running;
+};
 
 void SendSwitchEvent(const std::string& key, bool on) {
     if (AttributionManager* attribution = AttributionManager::GetInstance())
@@ -46,6 +51,52 @@ void AudioManager::VisitFields(engine::FieldVisitor& visitor) {
 void AudioManager::OnInitialize() {
     // The manager is the one reader of sound groups, so it brings their asset type along.
     if (engine::AssetCatalog* catalog = Catalog()) RegisterAudioDataLoader(*catalog);
+    InstallHooks();
+}
+
+void AudioManager::InstallLevelRunning(LevelRunning running) {
+    engine::Engine::Current().GetStatics().Get<LevelRunningSlot>().running = std::move(running);
+}
+
+void AudioManager::InstallHooks() {
+    // Each asks for the live manager when it runs, as a switch or a view may outlive this one.
+    SoundHook::Install([](const std::string& soundId) {
+        if (AudioManager* audio = GetInstance()) audio->PlaySound(soundId);
+    });
+    GameSceneManager::InstallSoundLoading([](bool toMap) { return LoadSwitchSounds(toMap); });
+    AdHooks::InstallSound({
+        .playMapMusic =
+            [] {
+                if (AudioManager* audio = GetInstance()) audio->PlayMapBGMSound();
+            },
+        .stopAll =
+            [] {
+                if (AudioManager* audio = GetInstance()) audio->StopAllSounds();
+            },
+        .muteMusicForVideo =
+            [] {
+                AudioManager* audio = GetInstance();
+                if (!audio) return false;
+                audio->StopBGM();
+                audio->SetAudioStateForAd(false);
+                return true;
+            },
+        .restoreMusicAfterVideo =
+            [] {
+                if (AudioManager* audio = GetInstance()) {
+                    audio->SetAudioStateForAd(true);
+                    audio->PlayMapBGMSound();
+                }
+            },
+    });
+}
+
+engine::Routine AudioManager::LoadSwitchSounds(bool toMap) {
+    if (AudioManager* audio = GetInstance()) {
+        if (!audio->GeneralAudioLoaded()) co_await audio->LoadGeneralAudioReferences();
+    }
+    if (toMap) co_return;
+    if (AudioManager* audio = GetInstance()) co_await audio->LoadAudioReferences();
 }
 
 void AudioManager::Start() {
@@ -317,8 +368,9 @@ void AudioManager::SetBGMEnabled(bool on) {
     ToggleBGM(on);
     SaveSwitches();
     if (on) {
-        const Gameplay::GameplayManager* level = Gameplay::GameplayManager::GetInstance();
-        if (level && level->isGameInited) {
+        const LevelRunning& levelRunning =
+            engine::Engine::Current().GetStatics().Get<LevelRunningSlot>().running;
+        if (levelRunning && levelRunning()) {
             PlayBGMSound();
         } else {
             PlayMapBGMSound();

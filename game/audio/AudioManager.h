@@ -4,6 +4,7 @@
 // and its music, replaced on every switch into a restaurant). Effects play on the pool of the same
 // object; music plays on the pool's dedicated music player. The music, effects and alerts switches
 // live in the profile's AudioConfig and every change is saved at once.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/audio/AudioConfig.h"
+#include "game/progression/records/AudioConfig.h"
 #include "game/audio/AudioPooler.h"
 #include "game/audio/LoadedAudioTable.h"
 #include "game/frame/SingletonInstance.h"
@@ -36,6 +37,10 @@ public:
 
     // A text containing "SoundGroup" is a label already; anything else (a restaurant id) becomes
     // "k<text>SoundGroup".
+    // Whether a level's play runs (the music switch picks the level's music then), installed by the
+    // level's manager; without one the map's music plays.
+    using LevelRunning = std::function<bool()>;
+    static void InstallLevelRunning(LevelRunning running);
     static std::string SoundGroupLabel(const std::string& text);
     void SetCurrentAudioReferencesLabel(const std::string& label);
     const std::string& CurrentAudioReferencesLabel() const { return currentAudioReferencesLabel; }
@@ -92,6 +97,9 @@ private:
 
     // Routine bodies hold the manager weakly: a manager destroyed mid-load ends them quietly.
     static engine::Routine LoadRestaurantRoutine(engine::Ref<AudioManager> self);
+    // A scene switch's part: what the switcher and the views ask of the manager, installed on wake.
+    static engine::Routine LoadSwitchSounds(bool toMap);
+    void InstallHooks();
     static engine::Routine LoadGeneralRoutine(engine::Ref<AudioManager> self);
     static engine::Routine LoadGroupRoutine(engine::Ref<AudioManager> self, std::string label,
                                             GroupKind kind);

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/Util.h"
+#include "game/content/IngredientTypeRule.h"
 
 namespace Brisolo::Models {
 

@@ -1,6 +1,6 @@
 #include "game/content/RecipesModel.h"
 
-#include "game/frame/Util.h"
+#include "game/content/IngredientTypeRule.h"
 
 namespace Brisolo::Models {
 

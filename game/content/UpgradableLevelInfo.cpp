@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/content/ContentRemoteValues.h"
-#include "game/services/RemoteValueSource.h"
+#include "game/frame/config/RemoteValueSource.h"
 
 namespace Brisolo::Models {
 

@@ -1,6 +1,6 @@
 #include "game/frame/NotificationManager.h"
 
-#include "game/gameplay/tutorial/TutorialManager.h"
+#include "game/frame/TutorialGate.h"
 
 namespace Brisolo::Managers {
 
@@ -14,8 +14,8 @@ void NotificationManager::OnInitialize() {
 void NotificationManager::Notify(NotificationEvents tag, NotificationEventsValue value,
                                  const std::any& param) {
     if (tag == NotificationEvents::TutorialEvents) {
-        Gameplay::TutorialManager* tutorial = Gameplay::TutorialManager::GetInstance();
-        if (tutorial && !tutorial->IsTutorialActive) return;
+        const std::optional<bool> running = TutorialGate::Running();
+        if (running && !*running) return;
     }
     if (notificationSubject) notificationSubject->Notify(tag, value, param);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game-wide event bus. Tutorial events are dropped while a tutorial manager is present and no
-// tutorial runs.
+// The game-wide event bus. Tutorial events pass the tutorial gate: they are dropped while a tutorial
+// manager is present and no tutorial runs.
 #include <any>
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "game/progression/NewProfile.h"
 
+#include "engine/core/Engine.h"
 #include "game/frame/save/SaveClock.h"
 
 namespace Brisolo::Managers::NewProfile {
@@ -19,15 +20,36 @@ PlayerData Player(const Models::PlayerConfig& config) {
     return player;
 }
 
-PowerUpPlayerData PowerUps(const std::vector<PowerUpData>& catalogue) {
+PowerUpPlayerData PowerUps(const std::vector<StartingPowerUp>& catalogue) {
     PowerUpPlayerData powerUps;
     powerUps.materialQtt = 0;
     powerUps.currentMaterialLimit = 0;
     powerUps.currentUnlockedSlotsAmount = 1;
     powerUps.slotState = {SlotState::Purchasable, SlotState::Purchasable, SlotState::Purchasable};
     auto& amounts = powerUps.powerupAmount.emplace();
-    for (const PowerUpData& data : catalogue) amounts[data.powerUpIconName] = data.initialStorageAmount;
+    for (const StartingPowerUp& powerUp : catalogue) amounts[powerUp.key] = powerUp.amount;
     return powerUps;
+}
+
+namespace {
+
+struct CatalogueSlot {
+    PowerUpCatalogue catalogue;
+};
+
+CatalogueSlot& Catalogue() {
+    return engine::Engine::Current().GetStatics().Get<CatalogueSlot>();
+}
+
+}  // namespace
+
+void InstallPowerUpCatalogue(PowerUpCatalogue catalogue) {
+    Catalogue().catalogue = std::move(catalogue);
+}
+
+std::optional<std::vector<StartingPowerUp>> StartingPowerUps() {
+    const PowerUpCatalogue& catalogue = Catalogue().catalogue;
+    return catalogue ? catalogue() : std::nullopt;
 }
 
 std::vector<PowerUpOvenData> Ovens() {

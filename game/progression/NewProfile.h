@@ -1,14 +1,17 @@
 #pragma once
 // The sections of a new player's profile, with the new-game values the profile starts from.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "game/meta/powerups/PowerUpData.h"
-#include "game/meta/records/GachaData.h"
-#include "game/meta/records/MissionData.h"
-#include "game/meta/records/PowerUpOvenData.h"
-#include "game/meta/records/PowerUpPlayerData.h"
 #include "game/progression/PlayerConfig.h"
+#include "game/progression/records/GachaData.h"
+#include "game/progression/records/MissionData.h"
 #include "game/progression/records/PlayerData.h"
+#include "game/progression/records/PowerUpOvenData.h"
+#include "game/progression/records/PowerUpPlayerData.h"
 
 namespace Brisolo::Managers::NewProfile {
 
@@ -17,7 +20,16 @@ namespace Brisolo::Managers::NewProfile {
 PlayerData Player(const Models::PlayerConfig& config);
 // One slot unlocked, three purchasable pre-level slots and every catalogue power-up at its initial
 // amount, in catalogue order.
-PowerUpPlayerData PowerUps(const std::vector<PowerUpData>& catalogue);
+struct StartingPowerUp {
+    std::string key;  // the count's key, the power-up's icon name
+    std::int32_t amount = 0;
+};
+PowerUpPlayerData PowerUps(const std::vector<StartingPowerUp>& catalogue);
+// The power-up catalogue as a new profile starts from it, installed by the power-up manager when it
+// wakes; none without a live catalogue (nor without an installed one). One per engine.
+using PowerUpCatalogue = std::function<std::optional<std::vector<StartingPowerUp>>()>;
+void InstallPowerUpCatalogue(PowerUpCatalogue catalogue);
+std::optional<std::vector<StartingPowerUp>> StartingPowerUps();
 // Four ovens: the first available, the second unlockable, the others locked.
 std::vector<PowerUpOvenData> Ovens();
 // The three daily missions, one of each kind, at their kind's index.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/views/ViewManager.h"
-#include "game/hub/hud/HUDView.h"
 #include "game/progression/PlayerManager.h"
 
 namespace Brisolo::Managers {
@@ -13,6 +12,7 @@ namespace {
 struct EconomyStatics {
     engine::Event<> economyChanged;
     engine::Event<int> coinsGained;
+    engine::Event<bool> energyAdded;
 };
 
 EconomyStatics& Statics() {
@@ -28,6 +28,9 @@ engine::Event<>& PlayerEconomyManager::onEconomyChangeDelegate() {
 }
 engine::Event<int>& PlayerEconomyManager::onGainSCDelegate() {
     return Statics().coinsGained;
+}
+engine::Event<bool>& PlayerEconomyManager::onEnergyAdded() {
+    return Statics().energyAdded;
 }
 
 PlayerManager* PlayerEconomyManager::Player(const char* operation) {
@@ -99,7 +102,7 @@ void PlayerEconomyManager::AddEnergy(int valueToAdd, bool playHudAnimationm) {
     if (!player) return;
     player->AddEnergy(valueToAdd);
     onEconomyChangeDelegate().Raise();
-    if (UI::HUDView* hud = UI::HUDView::GetInstance()) hud->TriggerEnergyAnimation(true, playHudAnimationm);
+    onEnergyAdded().Raise(playHudAnimationm);
 }
 
 void PlayerEconomyManager::RemoveEnergy(int valueToSubtr) {

@@ -5,7 +5,7 @@
 // the player is short.
 #include "engine/core/Event.h"
 #include "game/frame/SingletonInstance.h"
-#include "game/meta/records/GachaPrizeSavedInfo.h"
+#include "game/progression/records/GachaPrizeSavedInfo.h"
 
 namespace Brisolo::Managers {
 
@@ -20,6 +20,8 @@ public:
     static engine::Event<>& onEconomyChangeDelegate();
     // Coins were just added (the amount).
     static engine::Event<int>& onGainSCDelegate();
+    // Energy was just added (whether the hub display animates it).
+    static engine::Event<bool>& onEnergyAdded();
 
     // The prize-machine prize being revealed.
     GachaPrizeSavedInfo currentPrizeInfo;

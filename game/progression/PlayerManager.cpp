@@ -8,16 +8,16 @@
 #include "engine/core/Math.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/NotificationManager.h"
+#include "game/frame/config/AuthoredRecord.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/save/SaveClock.h"
-#include "game/frame/save/SaveGameManager.h"
-#include "game/meta/powerups/PowerUpManager.h"
-#include "game/progression/AuthoredRecord.h"
 #include "game/progression/EnergyRules.h"
 #include "game/progression/ILegacySaveImport.h"
 #include "game/progression/NewProfile.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/RestaurantCursorMigration.h"
+#include "game/progression/save/SaveGameManager.h"
+#include "game/services/ads/AdHooks.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
 
 namespace Brisolo::Managers {
@@ -90,9 +90,15 @@ void PlayerManager::OnInitialize() {
     totalWins = 0;
     if (!IsTheInstance()) return;
     if (!playerConfigAsset.empty()) {
-        if (auto config = LoadAuthoredRecord<Models::PlayerConfig>(playerConfigAsset)) playerConfig = *config;
+        if (auto config = LoadAuthoredRecord<Models::PlayerConfig>(playerConfigAsset))
+            playerConfig = std::move(config).Value();
     }
     SaveGameManager::GetInstance()->SetSnapshotSource(this);
+    AdHooks::InstallProfile([]() -> std::optional<AdHooks::ProfileView> {
+        const PlayerManager* player = GetInstance();
+        if (!player || !player->playerData) return std::nullopt;
+        return AdHooks::ProfileView{player->playerData->playerStars, player->playerData->noAds};
+    });
 }
 
 void PlayerManager::Start() {
@@ -114,7 +120,7 @@ void PlayerManager::LoadSaveData() {
         CreateSaveData();
         return;
     }
-    TakeSections(*save->GetSaveFile());
+    Restore(*save->GetSaveFile());
     RefreshNoAds();
     EnergyRules::CatchUpOffline(*playerData, playerConfig, SaveClock().Now());
     if (!playerData->useNewRestaurantUX) {
@@ -127,18 +133,6 @@ void PlayerManager::LoadSaveData() {
     RecheckNoAdsCredit();
 }
 
-void PlayerManager::TakeSections(const SaveFile& file) {
-    playerData = file.playerData;
-    powerUpPlayerData = file.powerUpPlayerData;
-    powerUpOvensData = file.powerUpOvenDatas;
-    missionsData = file.missionData;
-    generalMissionData = file.generalMissionData;
-    dailyBonusData = file.dailyBonusData;
-    audioConfig = file.audioConfig;
-    gachaData = file.gachaData;
-    privacySettings = file.privacySettings;
-}
-
 // A grant made through SetNoAds is saved in `noAds`; the credit restored from the older save adds to
 // it and never takes it away.
 void PlayerManager::RefreshNoAds() {
@@ -147,12 +141,11 @@ void PlayerManager::RefreshNoAds() {
 
 void PlayerManager::CreateSaveData() {
     playerData = NewProfile::Player(playerConfig);
-    const PowerUpManager* powerUps = PowerUpManager::GetInstance();
+    const auto powerUps = NewProfile::StartingPowerUps();
     if (!powerUps) engine::Log::Error("No power-up catalogue: the new profile starts without power-ups");
-    powerUpPlayerData =
-        NewProfile::PowerUps(powerUps ? powerUps->GetPowerUpsData() : std::vector<PowerUpData>{});
-    powerUpOvensData = NewProfile::Ovens();
-    missionsData = NewProfile::Missions();
+    powerUpPlayerData = NewProfile::PowerUps(powerUps.value_or(std::vector<NewProfile::StartingPowerUp>{}));
+    powerUpOvenDatas = NewProfile::Ovens();
+    missionData = NewProfile::Missions();
     generalMissionData = GeneralMissionData{};
     dailyBonusData = DailyBonusData{};
     audioConfig = AudioConfig{};
@@ -211,30 +204,10 @@ bool PlayerManager::SaveGame() {
 
 // ---- sections
 
-GeneralMissionData& PlayerManager::GetGeneralMissionData() {
-    return Ensure(generalMissionData);
-}
-DailyBonusData& PlayerManager::GetDailyBonusData() {
-    return Ensure(dailyBonusData);
-}
-AudioConfig& PlayerManager::GetAudioConfig() {
-    return Ensure(audioConfig);
-}
-
-GachaData& PlayerManager::GetGachaData() {
-    if (!gachaData) gachaData = NewProfile::Gacha();
-    return *gachaData;
-}
-
-PrivacySettings PlayerManager::GetPrivacyConfig() {
-    privacySettings = PrivacySettingsHelper::GetDevicePrivacySettings();
-    return *privacySettings;
-}
-
 std::vector<MissionData>& PlayerManager::GetForceMissionsData() {
     // Made in place: reloading the file here would throw away unsaved progress.
-    if (!missionsData) InitMissionsData();
-    return *missionsData;
+    if (!missionData) InitMissionsData();
+    return *missionData;
 }
 
 void PlayerManager::UpdateMissionData(const MissionData& data) {
@@ -248,7 +221,7 @@ void PlayerManager::UpdateMissionData(const MissionData& data) {
 }
 
 void PlayerManager::InitMissionsData() {
-    missionsData = NewProfile::Missions();
+    missionData = NewProfile::Missions();
 }
 void PlayerManager::InitGeneralMissionsData() {
     generalMissionData = GeneralMissionData{};

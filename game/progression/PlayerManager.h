@@ -17,22 +17,21 @@
 #include "engine/core/Event.h"
 #include "game/content/LevelRewards.h"
 #include "game/frame/SingletonInstance.h"
-#include "game/frame/save/ISaveSnapshotSource.h"
 #include "game/progression/PlayerConfig.h"
 #include "game/progression/RestaurantRewards.h"
 #include "game/progression/equipedSkill.h"
+#include "game/progression/save/PlayerProfile.h"
 
 namespace Brisolo::Managers {
 
 class ILegacySaveImport;
-struct SaveFile;
 
 struct LevelUpReward {
     std::int32_t gems = 0;
     std::int32_t coins = 0;
 };
 
-class PlayerManager : public SingletonInstance<PlayerManager>, public ISaveSnapshotSource {
+class PlayerManager : public SingletonInstance<PlayerManager>, public PlayerProfile {
     ENGINE_COMPONENT(PlayerManager, engine::Component)
 public:
     static constexpr const char* kBackupNoAdsKey = "BackupNoAds";
@@ -43,15 +42,6 @@ public:
 
     std::string playerConfigAsset;  // authored key of the tuning asset
     Models::PlayerConfig playerConfig;
-    std::optional<PlayerData> playerData;
-    std::optional<PowerUpPlayerData> powerUpPlayerData;
-    std::optional<std::vector<PowerUpOvenData>> powerUpOvensData;
-    std::optional<std::vector<MissionData>> missionsData;
-    std::optional<GeneralMissionData> generalMissionData;
-    std::optional<DailyBonusData> dailyBonusData;
-    std::optional<AudioConfig> audioConfig;
-    std::optional<GachaData> gachaData;
-    std::optional<PrivacySettings> privacySettings;
     // Raised after a recorded level added a secret ingredient.
     engine::Event<> OnIncreaseMaterialAmount;
     bool shouldOpenPrestigeLevelUp = false;
@@ -69,21 +59,6 @@ public:
     // Writes the whole snapshot now; answers whether it was written.
     bool SaveGame();
     bool IsProfileLoaded() const { return playerData.has_value(); }
-
-    // The save service's view of the sections.
-    const PlayerData* SavedPlayerData() const override { return Pointer(playerData); }
-    const PowerUpPlayerData* SavedPowerUpPlayerData() const override { return Pointer(powerUpPlayerData); }
-    const std::vector<PowerUpOvenData>* SavedPowerUpOvensData() const override {
-        return Pointer(powerUpOvensData);
-    }
-    const std::vector<MissionData>* SavedMissionsData() const override { return Pointer(missionsData); }
-    // Each created with new-game defaults when missing; not saved.
-    GeneralMissionData& GetGeneralMissionData() override;
-    DailyBonusData& GetDailyBonusData() override;
-    AudioConfig& GetAudioConfig() override;
-    GachaData& GetGachaData() override;
-    // Read from the stored settings on every call and kept as the section.
-    PrivacySettings GetPrivacyConfig() override;
 
     // The mission list, created as in a new profile when missing (not saved).
     std::vector<MissionData>& GetForceMissionsData();
@@ -182,11 +157,6 @@ protected:
     void OnInitialize() override;
 
 private:
-    template <class T>
-    static const T* Pointer(const std::optional<T>& section) {
-        return section ? &*section : nullptr;
-    }
-    void TakeSections(const SaveFile& file);
     void CreateSaveData();
     void RecheckNoAdsCredit();
     void RefreshNoAds();

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/content/ContentIndexOutOfRange.h"
 #include "game/content/RestaurantDataLoader.h"
-#include "game/gameplay/tutorial/TutorialManager.h"
+#include "game/frame/TutorialGate.h"
 #include "game/progression/AllowedProcess.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PrestigeRecount.h"
@@ -37,8 +37,7 @@ PlayerManager* LoadedPlayer() {
 }
 
 bool TutorialRunning() {
-    const Gameplay::TutorialManager* tutorial = Gameplay::TutorialManager::GetInstance();
-    return tutorial && tutorial->IsTutorialActive;
+    return TutorialGate::Running().value_or(false);
 }
 
 }  // namespace

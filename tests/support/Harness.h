@@ -14,7 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeInfo.h"
-#include "game/frame/save/SaveFile.h"
+#include "game/progression/save/SaveFile.h"
 #include "game/services/clients/local/AnalyticsLogReader.h"
 #include "tests/support/TempDir.h"
 

@@ -19,7 +19,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/save/SavePaths.h"
-#include "game/frame/save/SaveProfile.h"
+#include "game/progression/save/SaveProfile.h"
 
 namespace {
 

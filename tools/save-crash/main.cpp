@@ -33,7 +33,7 @@ extern char** environ;
 
 namespace {
 
-using Brisolo::Managers::save_test::MemorySnapshotSource;
+using Brisolo::Managers::PlayerProfile;
 using Brisolo::Managers::save_test::SaveTestRun;
 using Clock = std::chrono::steady_clock;
 
@@ -46,7 +46,7 @@ int Counter(const Brisolo::Managers::PlayerData& player) {
     return player.scAmount;
 }
 
-void Grow(MemorySnapshotSource& profile) {
+void Grow(PlayerProfile& profile) {
     Brisolo::Managers::PlayerData& player = *profile.playerData;
     Brisolo::Managers::save_test::AddLevelResult(player, Counter(player) / kLevelsPerRestaurant);
     ++player.scAmount;
@@ -55,9 +55,9 @@ void Grow(MemorySnapshotSource& profile) {
 int RunChild(const std::filesystem::path& folder) {
     engine::Log::SetConsoleEnabled(false);
     SaveTestRun run(folder);
-    MemorySnapshotSource profile;
+    PlayerProfile profile;
     if (run.Manager().LoadGame()) {
-        profile.TakeFrom(*run.Manager().GetSaveFile());
+        profile.Restore(*run.Manager().GetSaveFile());
     } else {
         profile = Brisolo::Managers::save_test::NewPlayerProfile();
         profile.playerData->scAmount = 0;

@@ -1,9 +1,7 @@
 #pragma once
 // The settings asset of the game's flow: the scenes of the flow (asset keys of scene files) and the
 // restaurants in the order the unlock check walks them.
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
@@ -19,8 +17,5 @@ struct BrisoloConfiguration {
     std::vector<RestaurantMap> restaurants;
 };
 ENGINE_JSON_RECORD(BrisoloConfiguration, MapScene, LaunchScene, GameplayScene, LoadingScene, restaurants)
-
-engine::Result<std::shared_ptr<BrisoloConfiguration>> LoadBrisoloConfiguration(
-    const engine::Json& json, std::string_view source = "BrisoloConfiguration");
 
 }  // namespace Brisolo

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "game/frame/config/AuthoredRecord.h"
 
 namespace Brisolo {
 namespace {
@@ -13,18 +12,9 @@ struct Loaded {
     std::optional<BrisoloConfiguration> configuration;
 };
 
-BrisoloConfiguration Load(engine::Engine& engine) {
-    engine::DocumentSource* documents = engine.Service<engine::DocumentSource>();
-    std::string error = "no document source";
-    std::shared_ptr<const engine::Json> json =
-        documents ? documents->LoadDocument(GameConfiguration::kDocumentKey, error) : nullptr;
-    if (!json) {
-        engine::Log::Error("The game configuration could not be read: {}", error);
-        return {};
-    }
-    auto loaded = LoadBrisoloConfiguration(*json, GameConfiguration::kDocumentKey);
-    if (!loaded) return {};  // the loader has logged what is wrong
-    return *loaded.Value();
+BrisoloConfiguration Load() {
+    auto loaded = LoadAuthoredRecord<BrisoloConfiguration>(GameConfiguration::kDocumentKey);
+    return loaded ? std::move(loaded).Value() : BrisoloConfiguration{};  // the loader has logged why
 }
 
 }  // namespace
@@ -32,7 +22,7 @@ BrisoloConfiguration Load(engine::Engine& engine) {
 const BrisoloConfiguration& GameConfiguration::Get() {
     engine::Engine& engine = engine::Engine::Current();
     auto& slot = engine.GetStatics().Get<Loaded>();
-    if (!slot.configuration) slot.configuration = Load(engine);
+    if (!slot.configuration) slot.configuration = Load();
     return *slot.configuration;
 }
 

@@ -32,31 +32,36 @@ inline const std::string EMOTION_REWARD_ENTER_NEUTRAL = "emotionRewardEnterNeutr
 inline const std::string EMOTION_REWARD_ENTER_ANGRY = "emotionRewardEnterAngry";
 inline const std::string EMOTION_REWARD_ENTER_NOT_SERVED = "emotionRewardEnterNotServed";
 
-// The cook's and the customers' states: each value is its name in lower case.
-inline const std::string WALK_BACK = "walk_back";
-inline const std::string WALK_BACK_ARM_UP = "walk_back_arm_up";
-inline const std::string WALK_BACK_DOUBLEARM_UP = "walk_back_doublearm_up";
-inline const std::string WALK_FRONT = "walk_front";
-inline const std::string WALK_FRONT_ARM_UP = "walk_front_arm_up";
-inline const std::string WALK_FRONT_DOUBLEARM_UP = "walk_front_doublearm_up";
-inline const std::string WALK_SIDE = "walk_side";
-inline const std::string WALK_SIDE_ARM_UP = "walk_side_arm_up";
-inline const std::string WALK_SIDE_DOUBLEARM_UP = "walk_side_doublearm_up";
-inline const std::string WALK_SIDE_MIRROR = "walk_side_mirror";
-inline const std::string WALK_SIDE_ARM_UP_MIRROR = "walk_side_arm_up_mirror";
-inline const std::string WALK_SIDE_DOUBLEARM_UP_MIRROR = "walk_side_doublearm_up_mirror";
-inline const std::string IDLE_ARM_UP = "idle_arm_up";
-inline const std::string IDLE_DOUBLEARM_UP = "idle_doublearm_up";
-inline const std::string IDLE_ANGRY = "idle_angry";
-inline const std::string IDLE_HAPPY = "idle_happy";
-inline const std::string IDLE_NORMAL = "idle_normal";
-inline const std::string ANGRY = "angry";
-inline const std::string HAPPY = "happy";
-inline const std::string NEUTRAL = "neutral";
-inline const std::string NORMAL = "normal";
-inline const std::string LEAVE_ANGRY = "leave_angry";
-inline const std::string LEAVE_HAPPY = "leave_happy";
-inline const std::string LEAVE_NORMAL = "leave_normal";
-inline const std::string EATING = "eating";
+// The cook's and the customers' states: each value is its name in lower case (a list, so the rule can
+// be checked over all of them).
+#define BRISOLO_CHARACTER_STATES(X)                                   \
+    X(WALK_BACK, "walk_back")                                         \
+    X(WALK_BACK_ARM_UP, "walk_back_arm_up")                           \
+    X(WALK_BACK_DOUBLEARM_UP, "walk_back_doublearm_up")               \
+    X(WALK_FRONT, "walk_front")                                       \
+    X(WALK_FRONT_ARM_UP, "walk_front_arm_up")                         \
+    X(WALK_FRONT_DOUBLEARM_UP, "walk_front_doublearm_up")             \
+    X(WALK_SIDE, "walk_side")                                         \
+    X(WALK_SIDE_ARM_UP, "walk_side_arm_up")                           \
+    X(WALK_SIDE_DOUBLEARM_UP, "walk_side_doublearm_up")               \
+    X(WALK_SIDE_MIRROR, "walk_side_mirror")                           \
+    X(WALK_SIDE_ARM_UP_MIRROR, "walk_side_arm_up_mirror")             \
+    X(WALK_SIDE_DOUBLEARM_UP_MIRROR, "walk_side_doublearm_up_mirror") \
+    X(IDLE_ARM_UP, "idle_arm_up")                                     \
+    X(IDLE_DOUBLEARM_UP, "idle_doublearm_up")                         \
+    X(IDLE_ANGRY, "idle_angry")                                       \
+    X(IDLE_HAPPY, "idle_happy")                                       \
+    X(IDLE_NORMAL, "idle_normal")                                     \
+    X(ANGRY, "angry")                                                 \
+    X(HAPPY, "happy")                                                 \
+    X(NEUTRAL, "neutral")                                             \
+    X(NORMAL, "normal")                                               \
+    X(LEAVE_ANGRY, "leave_angry")                                     \
+    X(LEAVE_HAPPY, "leave_happy")                                     \
+    X(LEAVE_NORMAL, "leave_normal")                                   \
+    X(EATING, "eating")
+#define BRISOLO_GAME_CONSTANT(name, value) inline const std::string name = value;
+BRISOLO_CHARACTER_STATES(BRISOLO_GAME_CONSTANT)
+#undef BRISOLO_GAME_CONSTANT
 
 }  // namespace Brisolo::GameConstants

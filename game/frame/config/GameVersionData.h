@@ -19,7 +19,4 @@ struct GameVersionData {
 };
 ENGINE_JSON_RECORD(GameVersionData, iosVersion, androidVersion, localVersion)
 
-engine::Result<std::shared_ptr<GameVersionData>> LoadGameVersionData(
-    const engine::Json& json, std::string_view source = "GameVersionData");
-
 }  // namespace Brisolo

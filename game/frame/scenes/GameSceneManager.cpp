@@ -3,7 +3,6 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/frame/config/GameConfiguration.h"
 #include "game/frame/config/GameConstants.h"
 
@@ -14,6 +13,7 @@ struct SwitcherStatics {
     engine::Event<const std::string&> sceneLoaded;
     engine::Event<const std::string&> sceneUnloaded;
     std::deque<GameSceneManager::LoadingAction> loadingActions;
+    GameSceneManager::SoundLoading soundLoading;
 };
 
 SwitcherStatics& Statics() {
@@ -36,6 +36,10 @@ engine::Event<const std::string&>& GameSceneManager::OnSceneUnloaded() {
 }
 std::deque<GameSceneManager::LoadingAction>& GameSceneManager::actionsToExecuteOnLoading() {
     return Statics().loadingActions;
+}
+
+void GameSceneManager::InstallSoundLoading(SoundLoading loading) {
+    Statics().soundLoading = std::move(loading);
 }
 
 void GameSceneManager::VisitFields(engine::FieldVisitor& visitor) {
@@ -188,14 +192,9 @@ engine::Routine GameSceneManager::SwitchRoutine(std::string currentScene, std::s
     const bool targetLoaded = sceneLoaded;
 
     // 7, 8
-    if (auto* audio = Managers::AudioManager::GetInstance()) {
-        if (!audio->GeneralAudioLoaded()) co_await audio->LoadGeneralAudioReferences();
-    }
-    if (newGuid != GuidOf(GameConfiguration::Get().MapScene)) {
-        if (auto* audio = Managers::AudioManager::GetInstance()) co_await audio->LoadAudioReferences();
-    } else {
-        isGameMap = true;
-    }
+    const bool toMap = newGuid == GuidOf(GameConfiguration::Get().MapScene);
+    if (SoundLoading loadSounds = Statics().soundLoading) co_await loadSounds(toMap);
+    if (toMap) isGameMap = true;
 
     // 9
     auto& queue = actionsToExecuteOnLoading();

@@ -23,6 +23,9 @@ public:
     static constexpr float kFadeSeconds = 0.3f;
 
     using LoadingAction = std::function<void()>;
+    // The sound loading of a switch, installed by the audio manager: the general sounds, then the
+    // target scene's own (the map brings its own, so `toMap` skips them).
+    using SoundLoading = std::function<engine::Routine(bool toMap)>;
 
     // Raised at the end of every switch with the GUID of its target scene.
     engine::Event<const std::string&> onLoadingFinished;
@@ -33,6 +36,7 @@ public:
     static engine::Event<const std::string&>& OnSceneUnloaded();
     // The loading-time queue: other managers append before they start a switch.
     static std::deque<LoadingAction>& actionsToExecuteOnLoading();
+    static void InstallSoundLoading(SoundLoading loading);
 
     // Starts a switch; it runs over the following frames. A switch asked for while one runs starts
     // when that one has ended.
@@ -64,7 +68,6 @@ private:
     };
 
     engine::Routine SwitchRoutine(std::string currentScene, std::string newScene, bool launch);
-    engine::Routine WaitForFlag(const bool* flag);
     void FadeIn();
     void FadeOut();
     void OnLoadCompleted(const std::string& guid, engine::AsyncOperation& operation);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "game/frame/Util.h"
+#include "game/frame/screen/ScreenUtil.h"
 
 namespace Brisolo {
 

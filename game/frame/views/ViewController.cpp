@@ -187,7 +187,7 @@ void ViewController::StartArrivalCheck() {
 
 engine::Routine ViewController::ArrivalCheck() {
     co_await engine::NextFrame();
-    if (ViewManager* manager = ViewManager::GetInstance()) manager->RaiseArriveLobbyIfIdle();
+    if (ViewManager* manager = ViewManager::GetInstance()) manager->RaiseIdleIfNoViewOpen();
 }
 
 }  // namespace Brisolo

@@ -1,9 +1,7 @@
 #include "game/frame/views/ViewManager.h"
 
-#include "engine/core/FrameTime.h"
-#include "game/audio/AudioManager.h"
+#include "game/frame/SoundHook.h"
 #include "game/frame/views/ViewController.h"
-#include "game/hub/hud/HUDView.h"
 
 namespace Brisolo {
 
@@ -86,17 +84,24 @@ void ViewManager::CloseViewController(const ViewType& type, bool animated, std::
     controller->CloseView(animated, std::move(callback), closewithDelay);
 }
 
-void ViewManager::RaiseArriveLobbyIfIdle() {
-    UI::HUDView* hud = UI::HUDView::GetInstance();
-    if (!hud || !hud->IsEnabled || HasAnyViewOpened()) return;
-    const std::uint64_t frame = engine::Time::FrameCount();
-    if (lastArrivalFrame_ == frame) return;
-    lastArrivalFrame_ = frame;
-    hud->onArriveLobby.Raise();
+namespace {
+
+struct IdleEvent {
+    engine::Event<> event;
+};
+
+}  // namespace
+
+engine::Event<>& ViewManager::OnIdle() {
+    return engine::Engine::Current().GetStatics().Get<IdleEvent>().event;
+}
+
+void ViewManager::RaiseIdleIfNoViewOpen() {
+    if (!HasAnyViewOpened()) OnIdle().Raise();
 }
 
 void ViewManager::PlaySound(const std::string& soundId) {
-    if (auto* audio = Managers::AudioManager::GetInstance()) audio->PlaySound(soundId);
+    SoundHook::Play(soundId);
 }
 
 }  // namespace Brisolo

@@ -7,12 +7,11 @@
 //   ViewManager::GetInstance()->OpenViewController<ShopViewController>(std::any(tab));
 //   ViewManager::GetInstance()->CloseViewController("ShopViewController");
 #include <any>
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "game/frame/SingletonInstance.h"
@@ -83,21 +82,20 @@ public:
         CloseViewController(ViewType::Of<T>(), animated, std::move(callback), closewithDelay);
     }
 
-    // The hub display's arrival at the lobby: raised when no view is open and the display is shown,
-    // at most once a frame however many closes ended together.
-    void RaiseArriveLobbyIfIdle();
+    // Raised when a close leaves no view open; the hub display turns it into its arrival at the lobby.
+    static engine::Event<>& OnIdle();
+    void RaiseIdleIfNoViewOpen();
 
     // Requests waiting to open (the debug tools show it).
     std::size_t PendingRequestCount() const { return viewControllerStack.size(); }
 
 protected:
-    // Voices the pop-ups through the audio manager, when there is one.
+    // Voices the pop-ups through the installed sound player, when there is one.
     virtual void PlaySound(const std::string& soundId);
 
 private:
     ViewControllerRegistry viewManagers;
     std::vector<engine::Ref<ViewController>> viewControllerStack;  // the back is the top
-    std::optional<std::uint64_t> lastArrivalFrame_;
 };
 
 }  // namespace Brisolo

@@ -10,18 +10,17 @@
 #include "engine/core/SceneObject.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/NotificationManager.h"
-#include "game/frame/flow/GameManager.h"
 #include "game/frame/sprites/AtlasSpriteLoader.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/cook/Character.h"
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/level/GameplayHUD.h"
+#include "game/gameplay/level/LevelHooks.h"
 #include "game/gameplay/level/PauseViewController.h"
 #include "game/gameplay/level/StageOverviewViewController.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
-#include "game/hub/hud/HUDView.h"
-#include "game/meta/powerups/PowerUpManager.h"
 #include "game/progression/LevelNumber.h"
+#include "game/progression/LevelPowerUps.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
@@ -74,6 +73,10 @@ void GameplayManager::VisitFields(engine::FieldVisitor& visitor) {
 
 void GameplayManager::OnInitialize() {
     SingletonInstance::OnInitialize();
+    Managers::AudioManager::InstallLevelRunning([] {
+        const GameplayManager* level = GetInstance();
+        return level && level->isGameInited;
+    });
     isPaused = true;
     UnlockStations();
 }
@@ -108,7 +111,7 @@ void GameplayManager::InitializeLevel() {
     stationsUnlocked.clear();
     levelCoins = 0;
     levelXP = 0;
-    if (UI::HUDView* hud = UI::HUDView::GetInstance()) hud->ToggleVisibility(false);
+    LevelHooks::HideHud();
     GetRecipeForLevel();
     InitGame();
 }
@@ -251,16 +254,21 @@ void GameplayManager::GameOver(bool openPanel) {
     const int happy = customers ? customers->customersHappy : 0;
     const int total = static_cast<int>(level.customerOrder.size());
     engine::Log::Info("Level over: {} coins, {} stars", levelCoins, stars);
-    GameManager* game = GameManager::GetInstance();
     PlayerManager* player = PlayerManager::GetInstance();
-    if (game) {
-        const Managers::LevelSaveData record =
-            game->GetLevelData(levelXP, levelCoins, stars, served, served == total, total, happy,
-                               playerBurnFood, playerThrowAwayFood, clientsWithBadHumor);
-        if (openPanel) {
-            if (ViewManager* views = ViewManager::GetInstance()) {
-                views->OpenViewController<UI::StageOverviewViewController>(std::any(record));
-            }
+    const std::optional<Managers::LevelSaveData> record =
+        LevelHooks::RecordLevel({.xp = levelXP,
+                                 .coins = levelCoins,
+                                 .stars = stars,
+                                 .clientServed = served,
+                                 .servedAllClients = served == total,
+                                 .totalClients = total,
+                                 .customerHappy = happy,
+                                 .burnedFood = playerBurnFood,
+                                 .throwAwayFood = playerThrowAwayFood,
+                                 .badHumor = clientsWithBadHumor});
+    if (record && openPanel) {
+        if (ViewManager* views = ViewManager::GetInstance()) {
+            views->OpenViewController<UI::StageOverviewViewController>(std::any(*record));
         }
     }
     if (openPanel && player && player->powerUpPlayerData) {
@@ -435,9 +443,7 @@ Models::RecipesModel GameplayManager::HasTutorialInThisLevel() const {
 }
 
 Models::StarsTier GameplayManager::GetLevelTier() const {
-    const GameManager* game = GameManager::GetInstance();
-    const bool hard = game && game->TransitionParameters().isHardMode;
-    return hard ? level.starTierHardMode : level.starTierNormalMode;
+    return LevelHooks::IsHardMode() ? level.starTierHardMode : level.starTierNormalMode;
 }
 
 // ---- power-ups and patience
@@ -445,8 +451,8 @@ Models::StarsTier GameplayManager::GetLevelTier() const {
 void GameplayManager::SetupPowerUpsModifiers() {
     powerUpSuperSpeedModifier = powerUpPatienceModifier = powerUpCoinRainModifier = 1;
     engine::Log::Debug("[PowerUp] start");
-    Managers::PowerUpManager* powerUps = Managers::PowerUpManager::GetInstance();
-    if (!powerUps || powerUps->powerupDatas.empty()) return;
+    const std::vector<Managers::LevelPowerUps::Entry> powerUps = Managers::LevelPowerUps::Catalogue();
+    if (powerUps.empty()) return;
     PlayerManager* player = PlayerManager::GetInstance();
     if (player && !player->equipedSkills) {
         player->StartEquipSkill();
@@ -463,22 +469,22 @@ void GameplayManager::SetupPowerUpsModifiers() {
         {Managers::PowerUpType::CoinRain, Managers::equipedSkill::CoinRain, &powerUpCoinRainModifier},
     };
     for (const Slot& slot : slots) {
-        const PowerUpData* record = nullptr;
-        for (const PowerUpData& data : powerUps->powerupDatas) {
-            if (data.powerUpType != slot.type) continue;
+        const Managers::LevelPowerUps::Entry* record = nullptr;
+        for (const Managers::LevelPowerUps::Entry& data : powerUps) {
+            if (data.type != slot.type) continue;
             if (record)
                 engine::Log::Error("Two power-ups of type {}: {} and {}", static_cast<int>(slot.type),
-                                   record->powerUpIconName, data.powerUpIconName);
+                                   record->key, data.key);
             record = &data;
         }
         if (!record || !player || !player->powerUpPlayerData) continue;
         const auto& amounts = player->powerUpPlayerData->powerupAmount;
-        const std::int32_t* owned = amounts ? amounts->find(record->powerUpIconName) : nullptr;
+        const std::int32_t* owned = amounts ? amounts->find(record->key) : nullptr;
         const bool equipped =
             player->equipedSkills && std::find(player->equipedSkills->begin(), player->equipedSkills->end(),
                                                slot.skill) != player->equipedSkills->end();
-        *slot.modifier = owned && *owned > 0 && equipped ? 1 + record->powerUpsPercentageValues : 1;
-        if (*slot.modifier > 1) powerUps->DecreasePowerUpAmount(record->powerUpIconName, 1, true);
+        *slot.modifier = owned && *owned > 0 && equipped ? 1 + record->percentage : 1;
+        if (*slot.modifier > 1) Managers::LevelPowerUps::Spend(record->key, 1);
     }
     Character* cook = Character::GetInstance();
     if (powerUpSuperSpeedModifier > 1) {

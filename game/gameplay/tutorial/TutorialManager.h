@@ -26,6 +26,10 @@ public:
     // Plays the recipe's tutorial. No restaurant authors tutorial steps yet, so there is nothing to
     // play: the level is handed straight back to its normal start.
     void StartManager(const Models::RecipesModel& recipe);
+
+protected:
+    // Installs the tutorial gate the event bus and the restaurants ask.
+    void OnInitialize() override;
 };
 
 }  // namespace Brisolo::Gameplay

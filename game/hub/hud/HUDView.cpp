@@ -1,6 +1,10 @@
 #include "game/hub/hud/HUDView.h"
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "game/frame/views/ViewManager.h"
+#include "game/gameplay/level/LevelHooks.h"
+#include "game/progression/PlayerEconomyManager.h"
 
 namespace Brisolo::UI {
 
@@ -10,6 +14,21 @@ ENGINE_REGISTER_COMPONENT(HUDView) {
 
 void HUDView::OnInitialize() {
     SingletonInstance::OnInitialize();
+    ViewManager::OnIdle().Subscribe(*this, [this] { ArriveAtLobby(); });
+    Gameplay::LevelHooks::InstallHideHud([] {
+        if (HUDView* hud = GetInstance()) hud->ToggleVisibility(false);
+    });
+    Managers::PlayerEconomyManager::onEnergyAdded().Subscribe(*this, [this](bool animate) {
+        if (IsTheInstance()) TriggerEnergyAnimation(true, animate);
+    });
+}
+
+void HUDView::ArriveAtLobby() {
+    if (!IsTheInstance() || !IsEnabled) return;
+    const std::uint64_t frame = engine::Time::FrameCount();
+    if (lastArrivalFrame_ == frame) return;
+    lastArrivalFrame_ = frame;
+    onArriveLobby.Raise();
 }
 
 void HUDView::ToggleVisibility(bool enabled) {

@@ -2,7 +2,9 @@
 // The hub display: a scene singleton of the hub overlay. Only what the frame, progression and
 // services call is here; the hub subsystem fills in the display itself (buttons, bars, counters,
 // collect effects and their animations).
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -36,6 +38,13 @@ public:
 
 protected:
     void OnInitialize() override;
+
+private:
+    // The views' idle event: an arrival while shown, at most once a frame however many closes ended
+    // together.
+    void ArriveAtLobby();
+
+    std::optional<std::uint64_t> lastArrivalFrame_;
 };
 
 }  // namespace Brisolo::UI

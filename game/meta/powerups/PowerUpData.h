@@ -6,7 +6,7 @@
 
 #include "engine/storage/JsonRecord.h"
 #include "game/meta/powerups/PowerUpCraftingConfig.h"
-#include "game/meta/records/PowerUpType.h"
+#include "game/progression/records/PowerUpType.h"
 
 namespace Brisolo {
 

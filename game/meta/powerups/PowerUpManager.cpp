@@ -5,7 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/progression/AuthoredRecord.h"
+#include "game/frame/config/AuthoredRecord.h"
+#include "game/progression/LevelPowerUps.h"
+#include "game/progression/NewProfile.h"
 #include "game/progression/PlayerManager.h"
 
 namespace Brisolo::Managers {
@@ -14,7 +16,8 @@ namespace {
 template <class T>
 std::optional<T> LoadOptional(const std::string& key) {
     if (key.empty()) return std::nullopt;
-    return LoadAuthoredRecord<T>(key);
+    auto record = LoadAuthoredRecord<T>(key);
+    return record ? std::optional<T>(std::move(record).Value()) : std::nullopt;
 }
 
 }  // namespace
@@ -32,6 +35,32 @@ void PowerUpManager::VisitFields(engine::FieldVisitor& visitor) {
 
 void PowerUpManager::OnInitialize() {
     SingletonInstance::OnInitialize();
+    // Asks the live catalogue when a profile is created, as the manager may have been replaced.
+    NewProfile::InstallPowerUpCatalogue([]() -> std::optional<std::vector<NewProfile::StartingPowerUp>> {
+        const PowerUpManager* powerUps = GetInstance();
+        if (!powerUps) return std::nullopt;
+        std::vector<NewProfile::StartingPowerUp> starting;
+        for (const PowerUpData& data : powerUps->GetPowerUpsData())
+            starting.push_back({data.powerUpIconName, data.initialStorageAmount});
+        return starting;
+    });
+    LevelPowerUps::Install({
+        .catalogue =
+            [] {
+                std::vector<LevelPowerUps::Entry> entries;
+                if (const PowerUpManager* powerUps = GetInstance()) {
+                    for (const PowerUpData& data : powerUps->GetPowerUpsData())
+                        entries.push_back(
+                            {data.powerUpType, data.powerUpIconName, data.powerUpsPercentageValues});
+                }
+                return entries;
+            },
+        .spend =
+            [](const std::string& key, std::int32_t amount) {
+                if (PowerUpManager* powerUps = GetInstance())
+                    powerUps->DecreasePowerUpAmount(key, amount, true);
+            },
+    });
     LoadAssets();
     // Stable: definitions with equal requirements keep their authored order.
     std::stable_sort(powerupDatas.begin(), powerupDatas.end(),
@@ -42,7 +71,7 @@ void PowerUpManager::OnInitialize() {
 
 void PowerUpManager::LoadAssets() {
     for (const std::string& key : powerupDataAssets)
-        if (auto data = LoadAuthoredRecord<PowerUpData>(key)) powerupDatas.push_back(std::move(*data));
+        if (auto data = LoadAuthoredRecord<PowerUpData>(key)) powerupDatas.push_back(std::move(data).Value());
     materialsConfig = LoadOptional<PowerUpMaterialsConfig>(materialsConfigAsset);
     powerUpPreGameSlots = LoadOptional<PowerUpPreGameSlots>(powerUpPreGameSlotsAsset);
     powerUpOvenUnlockPrices = LoadOptional<PowerUpOvenUnlockPrices>(powerUpOvenUnlockPricesAsset);

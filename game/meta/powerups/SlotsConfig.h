@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/storage/JsonRecord.h"
-#include "game/meta/records/SlotState.h"
+#include "game/progression/records/SlotState.h"
 
 namespace Brisolo {
 

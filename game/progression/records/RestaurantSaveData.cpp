@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/frame/save/JsonDateTime.h"
-#include "game/meta/records/PowerUpPlayerData.h"
+#include "game/progression/records/PowerUpPlayerData.h"
 
 namespace Brisolo::Managers {
 

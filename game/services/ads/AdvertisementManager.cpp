@@ -4,9 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Reachability.h"
-#include "game/audio/AudioManager.h"
-#include "game/progression/AuthoredRecord.h"
-#include "game/progression/PlayerManager.h"
+#include "game/frame/config/AuthoredRecord.h"
+#include "game/services/ads/AdHooks.h"
 #include "game/services/ads/AdMediationSettings.h"
 #include "game/services/analytics/AnalyticsConversion.h"
 #include "game/services/analytics/AttributionManager.h"
@@ -17,13 +16,8 @@
 namespace Brisolo::Managers {
 namespace {
 
-const PlayerData* Profile() {
-    const PlayerManager* player = PlayerManager::GetInstance();
-    return player && player->playerData ? &*player->playerData : nullptr;
-}
-
 bool HasNoAds() {
-    const PlayerData* profile = Profile();
+    const auto profile = AdHooks::Profile();
     return profile && profile->noAds;
 }
 
@@ -33,7 +27,7 @@ bool InternetReachable() {
 }
 
 void PlayMapMusic() {
-    if (AudioManager* audio = AudioManager::GetInstance()) audio->PlayMapBGMSound();
+    if (const auto& play = AdHooks::SoundHooks().playMapMusic) play();
 }
 
 }  // namespace
@@ -75,8 +69,8 @@ void AdvertisementManager::OnInitialize() {
     SingletonInstance::OnInitialize();
     if (!IsTheInstance()) return;
     if (auto settings = LoadAuthoredRecord<AdMediationSettings>(settingsAsset)) {
-        appKey = settings->appKey;
-        adNetworkName = settings->adNetworkName;
+        appKey = settings.Value().appKey;
+        adNetworkName = settings.Value().adNetworkName;
     }
     Services::IAdMediationClient& client = Client();
     client.SetConsent(PrivacySettingsHelper::GetDevicePrivacySettings().acceptedPrivacy);
@@ -123,7 +117,7 @@ void AdvertisementManager::OnInterstitialFinished() {
 }
 
 bool AdvertisementManager::MayShowInterstitial() const {
-    const PlayerData* profile = Profile();
+    const auto profile = AdHooks::Profile();
     if (!profile) return false;
     if (profile->playerStars < kInterstitialMinStars) {
         engine::Log::Error("Ads Bloqueado");
@@ -137,7 +131,7 @@ void AdvertisementManager::ShowInterstitialAD(const std::string& adLocation) {
         PlayMapMusic();
         return;
     }
-    if (AudioManager* audio = AudioManager::GetInstance()) audio->StopAllSounds();
+    if (const auto& stopAll = AdHooks::SoundHooks().stopAll) stopAll();
     engine::Log::Info("Showing Interstitial");
     Services::IAdMediationClient& client = Client();
     if (client.IsInterstitialReady()) {
@@ -195,11 +189,7 @@ void AdvertisementManager::ShowRewardedVideo(RewardCallback callback, const std:
     rewardCallback = std::move(callback);
     Services::IAdMediationClient& client = Client();
     if (!client.IsRewardedVideoAvailable()) return;
-    if (AudioManager* audio = AudioManager::GetInstance()) {
-        audio->StopBGM();
-        audio->SetAudioStateForAd(false);
-        musicMutedForAd_ = true;
-    }
+    if (const auto& mute = AdHooks::SoundHooks().muteMusicForVideo; mute && mute()) musicMutedForAd_ = true;
     // A new video starts afresh: whatever the last one still owed went with its callback.
     StopAwaitingLateReward();
     shouldReceiveReward = false;
@@ -251,10 +241,7 @@ void AdvertisementManager::ReportRewardResult(bool rewarded) {
 void AdvertisementManager::RestoreMusicAfterAd() {
     if (!musicMutedForAd_) return;
     musicMutedForAd_ = false;
-    if (AudioManager* audio = AudioManager::GetInstance()) {
-        audio->SetAudioStateForAd(true);
-        audio->PlayMapBGMSound();
-    }
+    if (const auto& restore = AdHooks::SoundHooks().restoreMusicAfterVideo) restore();
 }
 
 // ---- analytics

@@ -7,9 +7,9 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/FieldBinding.h"
+#include "game/frame/config/AuthoredRecord.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/popups/OpenURLButton.h"
-#include "game/progression/AuthoredRecord.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
 #include "game/services/privacy/PublisherLinks.h"
 
@@ -37,8 +37,8 @@ void PrivacyIDFAView::Awake() {
     // The consent scene has a fader and no pop-up group; a pop-up has its group and may have a fader.
     engine::BindFieldsByName(*this, {"fadeCanvas", "thisPopup"});
     if (auto links = LoadAuthoredRecord<PublisherLinks>(kPublisherLinksAsset)) {
-        PRIVACY_URL = links->privacyPolicyUrl;
-        TERMS_URL = links->termsOfServiceUrl;
+        PRIVACY_URL = links.Value().privacyPolicyUrl;
+        TERMS_URL = links.Value().termsOfServiceUrl;
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/frame/startup/FadeCanvas.h"
+#include "game/frame/widgets/FadeCanvas.h"
 #include "game/services/privacy/PrivacySettings.h"
 
 namespace Brisolo::UI {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/frame/SingletonInstance.h"
-#include "game/services/RemoteValueSource.h"
+#include "game/frame/config/RemoteValueSource.h"
 #include "game/services/clients/AnalyticsValue.h"
 
 namespace Brisolo::Managers {

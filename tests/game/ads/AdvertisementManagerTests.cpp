@@ -9,7 +9,7 @@
 #include "game/services/ads/AdMediationSettings.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/rewards/VideoOfferViewController.h"
+#include "game/hub/rewards/VideoOfferViewController.h"
 #include "tests/game/ads/AdTestWorld.h"
 
 namespace Brisolo::ads_test {

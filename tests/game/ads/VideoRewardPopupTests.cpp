@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/progression/PlayerEconomyManager.h"
-#include "game/services/rewards/VideoGiveupView.h"
-#include "game/services/rewards/VideoGiveupViewController.h"
-#include "game/services/rewards/VideoOfferView.h"
-#include "game/services/rewards/VideoOfferViewController.h"
-#include "game/services/rewards/VideoRewardView.h"
-#include "game/services/rewards/VideoRewardViewController.h"
+#include "game/hub/rewards/VideoGiveupView.h"
+#include "game/hub/rewards/VideoGiveupViewController.h"
+#include "game/hub/rewards/VideoOfferView.h"
+#include "game/hub/rewards/VideoOfferViewController.h"
+#include "game/hub/rewards/VideoRewardView.h"
+#include "game/hub/rewards/VideoRewardViewController.h"
 #include "tests/game/ads/AdTestWorld.h"
 
 namespace Brisolo::ads_test {

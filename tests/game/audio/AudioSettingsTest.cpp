@@ -1,6 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/frame/save/SaveEnvelope.h"
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/meta/powerups/PowerUpManager.h"

@@ -15,6 +15,7 @@
 
 #include "game/content/ContentValidator.h"
 #include "game/content/RestaurantDataLoader.h"
+#include "game/frame/config/AuthoredRecord.h"
 #include "game/frame/config/BrisoloConfiguration.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/config/GameVersionData.h"
@@ -55,10 +56,10 @@ const std::map<std::string, std::shared_ptr<const RestaurantData>>& Contents() {
 }
 
 std::shared_ptr<Brisolo::BrisoloConfiguration> Configuration() {
-    auto loaded =
-        Brisolo::LoadBrisoloConfiguration(ReadJson(kAssets / "config" / "BrisoloConfiguration.json"));
+    auto loaded = Brisolo::ReadAuthoredRecord<Brisolo::BrisoloConfiguration>(
+        ReadJson(kAssets / "config" / "BrisoloConfiguration.json"), "BrisoloConfiguration");
     EXPECT_TRUE(loaded) << loaded.Error();
-    return loaded ? loaded.Value() : nullptr;
+    return loaded ? std::make_shared<Brisolo::BrisoloConfiguration>(std::move(loaded).Value()) : nullptr;
 }
 
 // Coins of a clean run at upgrade level 0: every item at its base price, every customer paying at top mood.
@@ -97,9 +98,10 @@ TEST(ShippedContent, TheConfigurationListsRestaurantsThatHaveContent) {
 }
 
 TEST(ShippedContent, GameVersionDataLoads) {
-    const auto loaded = Brisolo::LoadGameVersionData(ReadJson(kAssets / "config" / "GameVersionData.json"));
+    const auto loaded = Brisolo::ReadAuthoredRecord<Brisolo::GameVersionData>(
+        ReadJson(kAssets / "config" / "GameVersionData.json"), "GameVersionData");
     ASSERT_TRUE(loaded) << loaded.Error();
-    EXPECT_FALSE(loaded.Value()->androidVersion.empty());
+    EXPECT_FALSE(loaded.Value().androidVersion.empty());
 }
 
 TEST(ShippedContent, StarTiersFollowTheCleanRun) {

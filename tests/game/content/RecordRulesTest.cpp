@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/content/IngredientItem.h"
-#include "game/frame/Util.h"
+#include "game/content/IngredientTypeRule.h"
 #include "tests/game/content/ContentBuilders.h"
 
 namespace {

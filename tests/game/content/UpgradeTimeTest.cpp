@@ -6,7 +6,7 @@
 
 #include "game/content/ContentRemoteValues.h"
 #include "game/content/UpgradableLevelInfo.h"
-#include "game/services/RemoteValueSource.h"
+#include "game/frame/config/RemoteValueSource.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/frame/config/GameConfiguration.h"
 #include "game/frame/save/SaveEnvelope.h"
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/services/analytics/AnalyticsManager.h"

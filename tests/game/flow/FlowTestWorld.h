@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/AssetCatalog.h"
-#include "game/frame/flow/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/frame/views/ViewController.h"
 #include "game/hub/hud/HUDView.h"

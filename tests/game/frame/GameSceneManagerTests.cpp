@@ -168,7 +168,7 @@ TEST_F(SwitchTest, TheSwitcherCreatedOnFirstUseHasNoFaderAndStillSwitches) {
 }  // namespace Brisolo
 
 #include "engine/ui/RectTransform.h"
-#include "game/frame/scenes/IntroLoadingScene.h"
+#include "game/flow/startup/IntroLoadingScene.h"
 
 namespace Brisolo {
 namespace {

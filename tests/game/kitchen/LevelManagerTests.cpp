@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/gameplay/level/GameplayHUD.h"
+#include "game/gameplay/level/LevelHooks.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
 
@@ -145,6 +146,31 @@ TEST_F(LevelFlowTest, AnEquippedPowerUpIsUsedUpAtTheStartAndUnequippedAtTheEnd) 
     level->StartGame();  // a replay runs without power-ups, at the cook's own speed
     EXPECT_FLOAT_EQ(cook.navigationAgent->speed, walking);
     EXPECT_FALSE(cook.superSpeedTrail->emitting);
+}
+
+TEST_F(LevelFlowTest, TheLevelHidesTheHubAndHandsItsFiguresToTheFlowThroughTheInstalledHooks) {
+    int hidden = 0;
+    std::optional<LevelHooks::LevelFigures> figures;
+    LevelHooks::InstallHideHud([&] { ++hidden; });
+    LevelHooks::InstallFlow(
+        {.recordLevel = [&](const LevelHooks::LevelFigures& ended) -> std::optional<Managers::LevelSaveData> {
+             figures = ended;
+             return std::nullopt;  // no end screen to open
+         },
+         .isHardMode = [] { return false; }});
+    StartRunning();
+    EXPECT_EQ(hidden, 1);
+    level->levelCoins = 12.5f;
+    level->playerBurnFood = true;
+    level->GameOver(false);
+    ASSERT_TRUE(figures) << "the flow was not asked for the record";
+    EXPECT_FLOAT_EQ(figures->coins, 12.5f);
+    EXPECT_EQ(figures->stars, GameplayManager::StarsFor(12.5f, level->Level().starTierNormalMode));
+    EXPECT_EQ(figures->totalClients, static_cast<int>(level->Level().customerOrder.size()));
+    EXPECT_TRUE(figures->burnedFood);
+    EXPECT_FALSE(figures->throwAwayFood);
+    LevelHooks::InstallFlow({});  // the hooks hold this test's locals
+    LevelHooks::InstallHideHud({});
 }
 
 TEST_F(LevelFlowTest, ThePauseStopsTheClockUntilPlayResumes) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/frame/scenes/GameSceneManager.h"
-#include "game/frame/scenes/IntroLoadingScene.h"
+#include "game/flow/startup/IntroLoadingScene.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 namespace Brisolo::LocalizationSystem::testing {

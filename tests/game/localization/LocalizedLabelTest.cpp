@@ -1,6 +1,6 @@
 #include "game/localization/LocalizationExtension.h"
-#include "game/localization/picker/LocalizationButton.h"
-#include "game/localization/picker/LocalizationItemComponent.h"
+#include "game/hub/language/LocalizationButton.h"
+#include "game/hub/language/LocalizationItemComponent.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 namespace Brisolo::LocalizationSystem::testing {

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutCheck.h"
 #include "game/frame/views/ViewManager.h"
-#include "game/localization/picker/LocalizationButton.h"
-#include "game/localization/picker/SetLocalizationViewController.h"
+#include "game/hub/language/LocalizationButton.h"
+#include "game/hub/language/SetLocalizationViewController.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 namespace Brisolo::LocalizationSystem::testing {

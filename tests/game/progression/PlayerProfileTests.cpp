@@ -57,14 +57,14 @@ TEST_F(PlayerProfileTest, AFirstStartCreatesTheNewProfileAndSavesItInItsShape) {
     const std::vector<PowerUpOvenState> ovenStates = {PowerUpOvenState::Available,
                                                       PowerUpOvenState::Unlockable, PowerUpOvenState::Locked,
                                                       PowerUpOvenState::Locked};
-    ASSERT_EQ(player.powerUpOvensData->size(), ovenStates.size());
+    ASSERT_EQ(player.powerUpOvenDatas->size(), ovenStates.size());
     for (std::size_t oven = 0; oven < ovenStates.size(); ++oven)
-        EXPECT_EQ((*player.powerUpOvensData)[oven].ovenState, ovenStates[oven]) << "oven " << oven;
+        EXPECT_EQ((*player.powerUpOvenDatas)[oven].ovenState, ovenStates[oven]) << "oven " << oven;
     const std::vector<MissionBoxType> missions = {MissionBoxType::Recipe, MissionBoxType::Coin,
                                                   MissionBoxType::Client};
-    ASSERT_EQ(player.missionsData->size(), missions.size());
+    ASSERT_EQ(player.missionData->size(), missions.size());
     for (std::size_t index = 0; index < missions.size(); ++index)
-        EXPECT_EQ((*player.missionsData)[index].missionType, missions[index]);
+        EXPECT_EQ((*player.missionData)[index].missionType, missions[index]);
     EXPECT_EQ(player.gachaData->drawSequence, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(player.gachaData->resetTime, run.Clock().Now().AddHours(12));
     ASSERT_TRUE(player.equipedSkills.has_value());
@@ -129,7 +129,7 @@ TEST_F(PlayerProfileTest, MissingMissionsAreMadeInPlaceWithoutReloadingTheSave) 
     run.PlaceManagers(false);
     PlayerManager& player = run.Player();
     player.playerData->playerStars = 7;  // not saved yet
-    player.missionsData.reset();
+    player.missionData.reset();
     std::vector<MissionData>& missions = player.GetForceMissionsData();
     ASSERT_EQ(missions.size(), 3u);
     EXPECT_EQ(missions[1].missionType, MissionBoxType::Coin);

@@ -14,7 +14,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/save/SaveEnvelope.h"
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/progression/PlayerEconomyManager.h"

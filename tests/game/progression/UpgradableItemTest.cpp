@@ -11,7 +11,7 @@
 #include "game/frame/sprites/AtlasSpriteLoader.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/progression/RestaurantManager.h"
-#include "game/progression/decorations/UpgradableItem.h"
+#include "game/gameplay/decorations/UpgradableItem.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/frame/save/SaveGameManager.h"
+#include "game/progression/save/SaveGameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@ using engine::DateTimeKind;
 using engine::LogLevel;
 using engine::TimeSpan;
 using save_test::LogLines;
-using save_test::MemorySnapshotSource;
 using save_test::SaveTestRun;
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -47,7 +46,7 @@ protected:
     std::filesystem::path SavePath() const { return folder / "saveFile.sv"; }
 
     // Saves `profile` in a run of its own and answers the file's bytes.
-    std::string SaveInNewRun(MemorySnapshotSource& profile) {
+    std::string SaveInNewRun(PlayerProfile& profile) {
         SaveTestRun run(folder.Path());
         SaveGameManager::SetSnapshotSource(&profile);
         EXPECT_TRUE(run.Manager().SaveGame());
@@ -66,11 +65,11 @@ TEST_F(SaveGameManagerTest, WithoutAFileLoadingAnswersFalseAndLogsIt) {
 }
 
 TEST_F(SaveGameManagerTest, AFileWrittenAndReadBackHoldsTheWholeProfileAndSavesToTheSameBytes) {
-    MemorySnapshotSource profile = save_test::LargeProfile(3, 25);
+    PlayerProfile profile = save_test::LargeProfile(3, 25);
     GachaPrizeSavedInfo& prize = profile.gachaData->currentPrizes.emplace_back();
     prize.type = GachaPrizeType::Station;
     prize.prizeId = "grill";
-    (*profile.missionsData)[1].targetAmount = 300;
+    (*profile.missionData)[1].targetAmount = 300;
     profile.audioConfig->bgmEnabled = false;
     const std::string first = SaveInNewRun(profile);
     auto text = SaveEnvelope::Unwrap(first);
@@ -91,8 +90,8 @@ TEST_F(SaveGameManagerTest, AFileWrittenAndReadBackHoldsTheWholeProfileAndSavesT
     EXPECT_EQ(loaded->missionData->at(1).targetAmount, 300);
     EXPECT_FALSE(loaded->audioConfig->bgmEnabled);
 
-    MemorySnapshotSource reloaded;
-    reloaded.TakeFrom(*loaded);
+    PlayerProfile reloaded;
+    reloaded.Restore(*loaded);
     SaveGameManager::SetSnapshotSource(&reloaded);
     ASSERT_TRUE(run.Manager().SaveGame());
     EXPECT_EQ(ReadBytes(SavePath()), first);
@@ -100,7 +99,7 @@ TEST_F(SaveGameManagerTest, AFileWrittenAndReadBackHoldsTheWholeProfileAndSavesT
 
 TEST_F(SaveGameManagerTest, SavingTwiceWithoutAChangeWritesIdenticalFiles) {
     SaveTestRun run(folder.Path());
-    MemorySnapshotSource profile = save_test::LargeProfile(2, 10);
+    PlayerProfile profile = save_test::LargeProfile(2, 10);
     SaveGameManager::SetSnapshotSource(&profile);
     ASSERT_TRUE(run.Manager().SaveGame());
     const std::string first = ReadBytes(SavePath());
@@ -112,7 +111,7 @@ TEST_F(SaveGameManagerTest, SavingTwiceWithoutAChangeWritesIdenticalFiles) {
 
 TEST_F(SaveGameManagerTest, OnlyTheFirstSaveOfANewPlayerReportsLevelOne) {
     auto recorder = std::make_shared<LevelRecorder>();
-    MemorySnapshotSource profile = save_test::NewPlayerProfile();
+    PlayerProfile profile = save_test::NewPlayerProfile();
     {
         SaveTestRun run(folder.Path());
         Services::ServiceClients::Current().usageAnalytics = recorder;
@@ -131,7 +130,7 @@ TEST_F(SaveGameManagerTest, OnlyTheFirstSaveOfANewPlayerReportsLevelOne) {
 TEST_F(SaveGameManagerTest, SavedDatesComeBackAsTheSameInstantInTheLoadingZone) {
     const DateTime utcNow(2024, 3, 10, 9, 30, 0, DateTimeKind::Utc);
     const DateTime refill(2024, 3, 10, 14, 45, 10, DateTimeKind::Local);  // local time at UTC+2
-    MemorySnapshotSource profile = save_test::NewPlayerProfile();
+    PlayerProfile profile = save_test::NewPlayerProfile();
     profile.playerData->energyRefillTime = refill;
     {
         SaveTestRun run(folder.Path(), utcNow, TimeSpan(2, 0, 0));
@@ -205,7 +204,7 @@ TEST_F(SaveGameManagerTest, AnUnreadableFileIsKeptAsideAndANewProfileIsSavedBesi
         EXPECT_FALSE(std::filesystem::exists(SavePath()));
         EXPECT_EQ(ReadBytes(aside), c.bytes);
 
-        MemorySnapshotSource profile = save_test::NewPlayerProfile();
+        PlayerProfile profile = save_test::NewPlayerProfile();
         SaveGameManager::SetSnapshotSource(&profile);
         ASSERT_TRUE(run.Manager().SaveGame());
         EXPECT_EQ(ReadBytes(aside), c.bytes);
@@ -224,7 +223,7 @@ TEST_F(SaveGameManagerTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten)
     SaveTestRun run(folder.Path());
     LogLines log;
     EXPECT_FALSE(run.Manager().LoadGame());
-    MemorySnapshotSource profile = save_test::NewPlayerProfile();
+    PlayerProfile profile = save_test::NewPlayerProfile();
     SaveGameManager::SetSnapshotSource(&profile);
     EXPECT_FALSE(run.Manager().SaveGame());
     EXPECT_EQ(ReadBytes(SavePath()), damaged);
@@ -233,7 +232,7 @@ TEST_F(SaveGameManagerTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten)
 }
 
 TEST_F(SaveGameManagerTest, AFailedWriteIsLoggedAndAnswered) {
-    MemorySnapshotSource profile = save_test::NewPlayerProfile();
+    PlayerProfile profile = save_test::NewPlayerProfile();
     {
         SaveTestRun run(folder / "missing");
         LogLines log;
@@ -253,8 +252,8 @@ TEST_F(SaveGameManagerTest, AFailedWriteIsLoggedAndAnswered) {
 
 TEST_F(SaveGameManagerTest, ASourceThatGoesAwayClearsOnlyItself) {
     SaveTestRun run(folder.Path());
-    MemorySnapshotSource current = save_test::NewPlayerProfile();
-    MemorySnapshotSource replaced = save_test::NewPlayerProfile();
+    PlayerProfile current = save_test::NewPlayerProfile();
+    PlayerProfile replaced = save_test::NewPlayerProfile();
     SaveGameManager::SetSnapshotSource(&current);
     SaveGameManager::ClearSnapshotSource(&replaced);
     EXPECT_TRUE(run.Manager().SaveGame());

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame/save/SaveProfile.h"
+#include "game/progression/save/SaveProfile.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
 #include "tests/game/save/SaveTestProfile.h"
 #include "tests/support/TempDir.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/JsonDateTime.h"
-#include "game/frame/save/SaveFile.h"
+#include "game/progression/save/SaveFile.h"
 #include "tests/game/save/SaveTestProfile.h"
 
 namespace Brisolo::Managers {

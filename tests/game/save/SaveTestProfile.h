@@ -1,6 +1,6 @@
 #pragma once
-// Profiles and a small run for exercising the save service without the player manager: the save
-// tests, the crash-test helper and the save benchmark share them.
+// Profiles and a small run for exercising the save service without the player manager (through the
+// game's own profile mapping): the save tests, the crash-test helper and the save benchmark share them.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -12,71 +12,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
-#include "game/frame/save/ISaveSnapshotSource.h"
 #include "game/frame/save/JsonDateTime.h"
-#include "game/frame/save/SaveFile.h"
-#include "game/frame/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
-#include "game/services/privacy/PrivacySettingsHelper.h"
+#include "game/progression/save/PlayerProfile.h"
+#include "game/progression/save/SaveFile.h"
+#include "game/progression/save/SaveGameManager.h"
 
 namespace Brisolo::Managers::save_test {
 
-// The sections the player manager would hold, with its create-on-demand getters.
-class MemorySnapshotSource final : public ISaveSnapshotSource {
-public:
-    std::optional<PlayerData> playerData;
-    std::optional<PowerUpPlayerData> powerUpPlayerData;
-    std::optional<std::vector<PowerUpOvenData>> powerUpOvensData;
-    std::optional<std::vector<MissionData>> missionsData;
-    std::optional<GeneralMissionData> generalMissionData;
-    std::optional<DailyBonusData> dailyBonusData;
-    std::optional<AudioConfig> audioConfig;
-    std::optional<GachaData> gachaData;
-    PrivacySettings privacySettings;
-
-    const PlayerData* SavedPlayerData() const override { return Pointer(playerData); }
-    const PowerUpPlayerData* SavedPowerUpPlayerData() const override { return Pointer(powerUpPlayerData); }
-    const std::vector<PowerUpOvenData>* SavedPowerUpOvensData() const override {
-        return Pointer(powerUpOvensData);
-    }
-    const std::vector<MissionData>* SavedMissionsData() const override { return Pointer(missionsData); }
-    GeneralMissionData& GetGeneralMissionData() override { return Ensure(generalMissionData); }
-    DailyBonusData& GetDailyBonusData() override { return Ensure(dailyBonusData); }
-    AudioConfig& GetAudioConfig() override { return Ensure(audioConfig); }
-    GachaData& GetGachaData() override { return Ensure(gachaData); }
-    PrivacySettings GetPrivacyConfig() override {
-        privacySettings = PrivacySettingsHelper::GetDevicePrivacySettings();
-        return privacySettings;
-    }
-
-    // Every section from a loaded save, as the player manager takes them.
-    void TakeFrom(const SaveFile& file) {
-        playerData = file.playerData;
-        powerUpPlayerData = file.powerUpPlayerData;
-        powerUpOvensData = file.powerUpOvenDatas;
-        missionsData = file.missionData;
-        generalMissionData = file.generalMissionData;
-        dailyBonusData = file.dailyBonusData;
-        audioConfig = file.audioConfig;
-        gachaData = file.gachaData;
-        privacySettings = file.privacySettings.value_or(PrivacySettings{});
-    }
-
-private:
-    template <class T>
-    static const T* Pointer(const std::optional<T>& section) {
-        return section ? &*section : nullptr;
-    }
-    template <class T>
-    static T& Ensure(std::optional<T>& section) {
-        if (!section) section.emplace();
-        return *section;
-    }
-};
-
 // What a new player's profile holds once it is created.
-inline MemorySnapshotSource NewPlayerProfile() {
-    MemorySnapshotSource profile;
+inline PlayerProfile NewPlayerProfile() {
+    PlayerProfile profile;
     PlayerData& player = profile.playerData.emplace();
     player.useNewRestaurantUX = true;
     player.useNewRestaurantUXPrestigePoints = true;
@@ -96,13 +42,13 @@ inline MemorySnapshotSource NewPlayerProfile() {
 
     const PowerUpOvenState states[] = {PowerUpOvenState::Available, PowerUpOvenState::Unlockable,
                                        PowerUpOvenState::Locked, PowerUpOvenState::Locked};
-    auto& ovens = profile.powerUpOvensData.emplace();
+    auto& ovens = profile.powerUpOvenDatas.emplace();
     for (PowerUpOvenState state : states) {
         PowerUpOvenData& oven = ovens.emplace_back();
         oven.ovenState = state;
         oven.cookingStartTime = SaveClock().Now();
     }
-    profile.missionsData =
+    profile.missionData =
         std::vector<MissionData>{MissionData(MissionBoxType::Recipe), MissionData(MissionBoxType::Coin),
                                  MissionData(MissionBoxType::Client)};
     profile.generalMissionData.emplace();
@@ -156,8 +102,8 @@ inline void AddLevelResult(PlayerData& player, int index) {
 }
 
 // A long-played profile: `restaurants` restaurants with `levels` results each.
-inline MemorySnapshotSource LargeProfile(int restaurants, int levels) {
-    MemorySnapshotSource profile = NewPlayerProfile();
+inline PlayerProfile LargeProfile(int restaurants, int levels) {
+    PlayerProfile profile = NewPlayerProfile();
     for (int index = 0; index < restaurants; ++index)
         for (int level = 0; level < levels; ++level) AddLevelResult(*profile.playerData, index);
     return profile;

@@ -9,8 +9,8 @@
 
 #include "engine/assets/RemoteContent.h"
 #include "engine/assets/Sha256.h"
-#include "game/frame/startup/PopUpDLCView.h"
-#include "game/frame/startup/SplashScreen.h"
+#include "game/flow/startup/PopUpDLCView.h"
+#include "game/flow/startup/SplashScreen.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationText.h"
 #include "tests/game/startup/StartupTestWorld.h"

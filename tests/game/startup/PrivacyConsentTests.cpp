@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/config/AuthoredRecord.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/progression/AuthoredRecord.h"
 #include "game/services/privacy/PrivacyIDFAView.h"
 #include "game/services/privacy/PublisherLinks.h"
 #include "tests/game/startup/StartupTestWorld.h"
@@ -139,11 +139,13 @@ TEST(PrivacyConsentTest, LinksOpenTheConfiguredPagesAndLeaveTheAnswerAlone) {
 TEST(PrivacyConsentTest, ShippedPagesAreThePublishersPolicyAndTerms) {
     test_support::Harness harness;
     auto links = LoadAuthoredRecord<PublisherLinks>(PrivacyIDFAView::kPublisherLinksAsset);
-    ASSERT_TRUE(links.has_value());
-    EXPECT_TRUE(links->privacyPolicyUrl.starts_with("https://")) << links->privacyPolicyUrl;
-    EXPECT_TRUE(links->privacyPolicyUrl.ends_with("/privacy-policy")) << links->privacyPolicyUrl;
-    EXPECT_TRUE(links->termsOfServiceUrl.starts_with("https://")) << links->termsOfServiceUrl;
-    EXPECT_TRUE(links->termsOfServiceUrl.ends_with("/terms-of-service")) << links->termsOfServiceUrl;
+    ASSERT_TRUE(links) << links.Error();
+    EXPECT_TRUE(links.Value().privacyPolicyUrl.starts_with("https://")) << links.Value().privacyPolicyUrl;
+    EXPECT_TRUE(links.Value().privacyPolicyUrl.ends_with("/privacy-policy"))
+        << links.Value().privacyPolicyUrl;
+    EXPECT_TRUE(links.Value().termsOfServiceUrl.starts_with("https://")) << links.Value().termsOfServiceUrl;
+    EXPECT_TRUE(links.Value().termsOfServiceUrl.ends_with("/terms-of-service"))
+        << links.Value().termsOfServiceUrl;
 }
 
 // A consent view built in code: its two button groups and, when asked, a fader of its own kind.

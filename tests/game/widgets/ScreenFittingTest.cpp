@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "game/frame/Util.h"
+#include "game/frame/screen/ScreenUtil.h"
 #include "game/frame/screen/CameraResize.h"
 #include "game/frame/screen/CameraSize.h"
 

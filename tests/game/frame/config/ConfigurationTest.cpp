@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/frame/config/AuthoredRecord.h"
 #include "game/frame/config/BrisoloConfiguration.h"
 #include "game/frame/config/GameVersionData.h"
 
@@ -12,7 +13,7 @@ using namespace Brisolo;
 using engine::Json;
 
 TEST(Configuration, ReadsTheRestaurantEntries) {
-    const auto loaded = LoadBrisoloConfiguration(Json::parse(R"({
+    const auto loaded = ReadAuthoredRecord<BrisoloConfiguration>(Json::parse(R"({
       "MapScene": "scenes/map", "LoadingScene": "scenes/loading",
       "restaurants": [
         { "restaurantId": "Cafe", "seasons": 2, "levelsPerSeason": 10, "baloonPosition": 3,
@@ -21,9 +22,10 @@ TEST(Configuration, ReadsTheRestaurantEntries) {
           "restaurantTutorialSkipRules": { "tutorialFirsSkipLevel": 4 }, "prestigeToUnlock": 2,
           "stagesFinishedToUnlock": 12, "restaurantNamelocalekey": "DinerLocaleKey" }
       ]
-    })"));
+    })"),
+                                                                 "BrisoloConfiguration");
     ASSERT_TRUE(loaded) << loaded.Error();
-    const BrisoloConfiguration& configuration = *loaded.Value();
+    const BrisoloConfiguration& configuration = loaded.Value();
     EXPECT_EQ(configuration.MapScene, "scenes/map");
     EXPECT_EQ(configuration.LoadingScene, "scenes/loading");
     EXPECT_EQ(configuration.GameplayScene, "");
@@ -55,7 +57,8 @@ TEST(Configuration, AMalformedAssetIsAnErrorNamingTheMember) {
         {R"({"MapScene": 4})", "\"MapScene\""},
     };
     for (const auto& [json, member] : cases) {
-        const auto loaded = LoadBrisoloConfiguration(Json::parse(json));
+        const auto loaded =
+            ReadAuthoredRecord<BrisoloConfiguration>(Json::parse(json), "BrisoloConfiguration");
         ASSERT_FALSE(loaded) << json;
         EXPECT_NE(loaded.Error().find(member), std::string::npos) << loaded.Error();
     }

@@ -1,7 +1,0 @@
-#include "game/services/rewards/VideoGiveupViewController.h"
-
-namespace Brisolo::UI {
-
-ENGINE_REGISTER_COMPONENT(VideoGiveupViewController) {}
-
-}  // namespace Brisolo::UI
