@@ -51,10 +51,8 @@ engine::Result<SaveFile> ReadSaveFile(const std::filesystem::path& path) {
     if (!bytes) return Read::Failure(bytes.Error());
     auto text = SaveEnvelope::Unwrap(bytes.Value());
     if (!text) return Read::Failure(text.Error());
-    auto json = engine::ParseJson(text.Value(), {.rejectDuplicateKeys = true});
-    if (!json) return Read::Failure(fmt::format("bad JSON: {}", json.Error()));
-    auto record = engine::ReadRecord<SaveFile>(json.Value());
-    if (!record) return Read::Failure(fmt::format("bad save record: {}", record.Error()));
+    auto record = engine::ReadRecordText<SaveFile>(text.Value(), {.rejectDuplicateKeys = true});
+    if (!record) return Read::Failure(fmt::format("bad save file text: {}", record.Error()));
     return record;
 }
 
@@ -142,7 +140,13 @@ engine::Result<void> SaveGameManager::WriteSnapshot(ISaveSnapshotSource& source,
     } else {
         Fill(*saveFile, source);
     }
-    const std::string bytes = SaveEnvelope::Wrap(engine::DumpJson(engine::Json(*saveFile)));
+    // Written straight into the file's buffer: the envelope is sealed around the text in place.
+    std::string buffer(SaveEnvelope::ReservedBytes, '\0');
+    buffer.reserve(writtenBytes + writtenBytes / 8);
+    engine::JsonWriter writer(buffer);
+    engine::json_detail::Write(writer, *saveFile);
+    const std::string_view bytes = SaveEnvelope::Seal(buffer);
+    writtenBytes = buffer.size();
     // A file the reader would refuse must never replace a good one.
     if (bytes.size() > MaxFileBytes)
         return engine::Result<void>::Failure(
