@@ -1,5 +1,6 @@
 // Headless game speed: how many game seconds a wall second runs on the map and in a restaurant, next
-// to an engine frame with nothing in it (the floor every frame pays).
+// to an engine frame with nothing in it (the floor every frame pays); and one frame of the map drawn
+// by SDL's software renderer at 1280x720 on one thread, next to a frame that only clears and presents.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/services/privacy/PrivacyIDFAView.h"
@@ -55,7 +59,22 @@ void PreparePlayer(const std::filesystem::path& dataDir, bool withStars) {
     player->SaveGame();
 }
 
-void RunScene(benchmark::State& state, const std::string& scene, bool withStars) {
+constexpr int kWidth = 1280, kHeight = 720;
+
+// Draws into SDL's software renderer from now on, at 1280x720.
+bool DrawInSoftware(benchmark::State& state, engine::Engine& engine) {
+    std::string error;
+    auto backend = engine::SdlRenderBackend::CreateSoftware(kWidth, kHeight, error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    engine.Service<engine::Screen>()->Set(kWidth, kHeight, 96);
+    engine.Service<engine::Renderer>()->ReplaceBackend(std::move(backend));
+    return true;
+}
+
+void RunScene(benchmark::State& state, const std::string& scene, bool withStars, bool draw = false) {
     engine::Log::SetConsoleEnabled(false);
     test_support::TempDir data;
     PreparePlayer(data.Path(), withStars);
@@ -64,6 +83,7 @@ void RunScene(benchmark::State& state, const std::string& scene, bool withStars)
         state.SkipWithError(("the " + scene + " scene was not reached").c_str());
         return;
     }
+    if (draw && !DrawInSoftware(state, harness.Engine())) return;
     harness.RunFor(5);  // past the scene's opening animations
     for (auto _ : state) harness.Step();
     state.counters["gameSecondsPerSecond"] = RealTimeFactor();
@@ -85,5 +105,24 @@ void BM_HeadlessRestaurantScene(benchmark::State& state) {
     RunScene(state, "coffeeshop", true);
 }
 BENCHMARK(BM_HeadlessRestaurantScene)->Unit(benchmark::kMicrosecond);
+
+void BM_SoftwareClearAndPresentOnly(benchmark::State& state) {
+    std::string error;
+    auto backend = engine::SdlRenderBackend::CreateSoftware(kWidth, kHeight, error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        backend->BeginFrame({0, 0, 0, 1});
+        backend->Present();
+    }
+}
+BENCHMARK(BM_SoftwareClearAndPresentOnly)->Unit(benchmark::kMillisecond);
+
+void BM_MapFrameInSoftware1280x720(benchmark::State& state) {
+    RunScene(state, "map", false, true);
+}
+BENCHMARK(BM_MapFrameInSoftware1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace
