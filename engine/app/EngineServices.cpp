@@ -55,7 +55,8 @@ void InstallEngineServices(Engine& engine, EngineServiceSetup& setup) {
     std::unique_ptr<RenderBackend> backend = std::move(setup.renderBackend);
     if (!backend) {
         const Screen& screen = *engine.Service<Screen>();
-        backend = std::make_unique<NullRenderBackend>(screen.Width(), screen.Height());
+        backend = std::make_unique<NullRenderBackend>(screen.Width(), screen.Height(),
+                                                      NullRenderBackend::Recording::Nothing);
     }
     engine.SetService(std::make_shared<Renderer>(engine, std::move(backend), setup.builtAssets / "fonts"));
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
@@ -43,7 +44,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Engine& engine, WindowSize size
 }
 
 SdlPlatform::SdlPlatform(Engine& engine, SDL_Window* window) : engine_(engine), window_(window) {
-    frameStart_ = SDL_GetPerformanceCounter();
     UpdateScreen();
 }
 
@@ -127,12 +127,35 @@ void SdlPlatform::PumpEvents() {
 }
 
 void SdlPlatform::PaceFrame() {
-    // About 60 frames a second when the renderer does not wait for the display itself.
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t target = frequency / 60;
-    const std::uint64_t elapsed = SDL_GetPerformanceCounter() - frameStart_;
-    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000 / frequency));
-    frameStart_ = SDL_GetPerformanceCounter();
+    if (const double rate = DisplayRate(); rate != pacer_.Rate()) pacer_.SetRate(rate);
+    if (PresentWaitsForDisplay()) return;
+    pacer_.Wait();
+}
+
+bool SdlPlatform::PresentWaitsForDisplay() {
+    if (!vsyncHolds_) return false;
+    SDL_Renderer* renderer = SDL_GetRenderer(window_);
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC))
+        return false;
+    // Some displays (virtual ones) take the vsync flag and never wait: their frames come far faster
+    // than the refresh rate. After half a second of those the pacer takes over for good.
+    const auto now = FramePacer::Clock::now();
+    const double frame = std::chrono::duration<double>(now - lastPace_).count();
+    lastPace_ = now;
+    shortFrames_ = frame < 0.5 / pacer_.Rate() ? shortFrames_ + 1 : 0;
+    if (shortFrames_ * 2 > pacer_.Rate()) {
+        vsyncHolds_ = false;
+        Log::Info("The display does not hold presents to its rate; frames are paced by sleeping");
+    }
+    return vsyncHolds_;
+}
+
+double SdlPlatform::DisplayRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

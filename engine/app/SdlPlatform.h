@@ -1,9 +1,9 @@
 #pragma once
 // The SDL window and its event pump. Drawing into it belongs to the renderer.
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/Platform.h"
 #include "engine/device/GameArea.h"
 
@@ -37,7 +37,15 @@ private:
     SDL_Window* window_;
     GameArea area_;
     bool quit_ = false;
-    std::uint64_t frameStart_ = 0;
+    // True while the renderer's presents wait for the display (vsync) and are seen to.
+    bool PresentWaitsForDisplay();
+    // The display's refresh rate, 60 when it does not say.
+    double DisplayRate() const;
+
+    FramePacer pacer_;
+    FramePacer::Clock::time_point lastPace_ = FramePacer::Clock::now();
+    int shortFrames_ = 0;
+    bool vsyncHolds_ = true;
     std::function<bool(const std::filesystem::path&, std::string&)> screenshot_;
 };
 

@@ -42,7 +42,8 @@ void Lifecycle::RunPendingStarts() {
         if (component->started_) continue;
         if (!component->IsActiveAndEnabled()) continue;  // queued again by its next OnEnable
         component->started_ = true;
-        Contain(HookOrigin(*component, "Start"), [component] { component->Start(); });
+        // Described from the queue: a Start that destroys its own component at once leaves no name.
+        Contain([this, i] { return StartOrigin(i); }, [component] { component->Start(); });
     }
     pendingStarts_.clear();
 }
@@ -51,12 +52,22 @@ void Lifecycle::RunUpdates() {
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Component* component = updateList_[i];
         if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
-        Contain(HookOrigin(*component, "Update"), [component] { component->Update(); });
+        Contain([this, i] { return UpdateOrigin(i); }, [component] { component->Update(); });
     }
     if (nulledUpdates_ > 64 && nulledUpdates_ * 2 > updateList_.size()) {
         std::erase(updateList_, nullptr);
         nulledUpdates_ = 0;
     }
+}
+
+std::string Lifecycle::StartOrigin(std::size_t index) const {
+    const Component* component = pendingStarts_[index].Get();
+    return component ? HookOrigin(*component, "Start") : "Start of a component destroyed by it";
+}
+
+std::string Lifecycle::UpdateOrigin(std::size_t index) const {
+    const Component* component = updateList_[index];
+    return component ? HookOrigin(*component, "Update") : "Update of a component destroyed by it";
 }
 
 void Lifecycle::RunDeferredDestroys() {

@@ -55,6 +55,9 @@ private:
     void QueueStart(Component& component);
     void DestroyObjectTree(SceneObject& object);
     void TearDownComponent(Component& component);
+    // Where a contained exception of the pass came from, told only once one is caught.
+    std::string StartOrigin(std::size_t index) const;
+    std::string UpdateOrigin(std::size_t index) const;
 
     RoutineScheduler& routines_;
     DelayedCalls& delayed_;

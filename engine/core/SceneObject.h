@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -61,7 +62,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (T* typed = As<T>(*c)) return typed;
         }
         return nullptr;
     }
@@ -70,9 +71,21 @@ public:
         std::vector<T*> found;
         for (const auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (T* typed = As<T>(*c)) found.push_back(typed);
         }
         return found;
+    }
+
+    // `component` as a T, or null. A registered component type is checked through the engine's own
+    // type data (a walk up a few parents); interfaces and other types fall back to dynamic_cast,
+    // which compares type names across the game's libraries.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (IsRegisteredType<T>()) {
+            return component.GetType().IsA(T::StaticType()) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
     }
     // Self first, then the children depth first; inactive objects only when asked.
     template <class T>
@@ -115,6 +128,15 @@ public:
     }
 
 private:
+    // True when T itself declares its type data (ENGINE_COMPONENT), not only an ancestor of it.
+    template <class T>
+    static constexpr bool IsRegisteredType() {
+        if constexpr (requires { &T::GetType; })
+            return std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+        else
+            return false;
+    }
+
     friend class Scene;
     friend class Engine;
     friend class Lifecycle;

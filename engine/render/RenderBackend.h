@@ -36,6 +36,9 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
+    // Sets every pixel of `area` to the opaque `color` (what a blended fill of it would make, without
+    // the blending); the clip still holds. By default the quad is drawn as triangles.
+    virtual void FillOpaque(const PixelRect& area, Color color);
     // nullopt: the whole target.
     virtual void SetClip(std::optional<PixelRect> clip) = 0;
     // Reads what has been drawn since BeginFrame (before Present).

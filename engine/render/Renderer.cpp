@@ -96,13 +96,25 @@ void Renderer::DrawWorld() {
         const Rect area{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                         static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
         PushClip(area);
-        if (camera->clearBackground) FillRect(area, camera->backgroundColor);
+        if (camera->clearBackground) ClearBackground(viewport, camera->backgroundColor);
         const Affine2D worldToTarget = camera->WorldToScreenMatrix();
         for (Renderable* renderable : drawOrder_) {
             Contain("Renderable.DrawWorld", [&] { renderable->DrawWorld(*this, worldToTarget); });
         }
         PopClip();
     }
+}
+
+void Renderer::ClearBackground(const PixelRect& viewport, Color color) {
+    if (color.a < 1) {
+        FillRect({static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                  static_cast<float>(viewport.width), static_cast<float>(viewport.height)},
+                 color);
+        return;
+    }
+    if (clippedAway_) return;
+    backend_->FillOpaque(viewport, color);
+    ++stats_.meshes;
 }
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

@@ -94,6 +94,8 @@ private:
     };
 
     void DrawWorld();
+    // A camera's background: a plain fill when it is opaque, a blended one otherwise.
+    void ClearBackground(const PixelRect& viewport, Color color);
     void ApplyClip();
 
     Engine& engine_;

@@ -5,6 +5,7 @@
 // a damaged file fails its load instead of wrapping around.
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonStreamReader.h"
+#include "engine/storage/JsonWriter.h"
 #include "engine/storage/Result.h"
 
 namespace engine {
@@ -36,21 +39,6 @@ std::string DumpJson(const Json& json);
 Result<Json> ParseJson(std::string_view text, const ParseOptions& options = {});
 
 namespace json_detail {
-
-// A 32-bit float is written with its own shortest round-trip text (0.1, not 0.10000000149011612).
-inline double FloatForText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc{}) return value;
-    double wide = value;
-    std::from_chars(buffer, end, wide);
-    return wide;
-}
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
 Json ToJson(const T& value);
@@ -171,14 +159,33 @@ Result<T> ReadRecord(const Json& json) {
 #define ENGINE_JSON_READ_MEMBER(member) \
     ::engine::json_detail::ReadMember(engine_json_j, #member, engine_json_r.member);
 
-// Declares to_json/from_json over ordered_json for a plain record. Use beside the type, in its namespace.
-#define ENGINE_JSON_RECORD(Type, ...)                                                            \
-    inline void to_json(::engine::Json& engine_json_j, const Type& engine_json_r) {              \
-        engine_json_j = ::engine::Json::object();                                                \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_MEMBER, __VA_ARGS__))         \
-    }                                                                                            \
-    inline void from_json(const ::engine::Json& engine_json_j, Type& engine_json_r) {            \
-        if (!engine_json_j.is_object())                                                          \
-            throw ::engine::Json::type_error::create(302, "expected an object", &engine_json_j); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))          \
+#define ENGINE_JSON_STREAM_MEMBER(member) engine_json_w.Member(#member, engine_json_r.member);
+#define ENGINE_JSON_TARGET_MEMBER(member) \
+    if (engine_json_key == #member) return ::engine::json_read::TargetOf(engine_json_r.member);
+
+// Declares, for a plain record, to_json/from_json over ordered_json and the streaming pair the save
+// uses: engine_json_write (JsonWriter) and engine_json_member (JsonStreamReader). The streaming pair
+// are templates so that records whose fields they cannot take still compile as long as nobody
+// streams them. Use beside the type, in its namespace.
+#define ENGINE_JSON_RECORD(Type, ...)                                                                  \
+    inline void to_json(::engine::Json& engine_json_j, const Type& engine_json_r) {                    \
+        engine_json_j = ::engine::Json::object();                                                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_MEMBER, __VA_ARGS__))               \
+    }                                                                                                  \
+    inline void from_json(const ::engine::Json& engine_json_j, Type& engine_json_r) {                  \
+        if (!engine_json_j.is_object())                                                                \
+            throw ::engine::Json::type_error::create(302, "expected an object", &engine_json_j);       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))                \
+    }                                                                                                  \
+    template <std::same_as<Type> EngineJsonSelf>                                                       \
+    void engine_json_write(::engine::JsonWriter& engine_json_w, const EngineJsonSelf& engine_json_r) { \
+        engine_json_w.BeginObject();                                                                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_STREAM_MEMBER, __VA_ARGS__))              \
+        engine_json_w.EndObject();                                                                     \
+    }                                                                                                  \
+    template <std::same_as<Type> EngineJsonSelf>                                                       \
+    ::engine::JsonTarget engine_json_member(EngineJsonSelf& engine_json_r,                             \
+                                            std::string_view engine_json_key) {                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TARGET_MEMBER, __VA_ARGS__))              \
+        return ::engine::JsonTarget::Skip();                                                           \
     }

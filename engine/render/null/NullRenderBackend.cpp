@@ -13,7 +13,7 @@ void NullRenderBackend::BeginFrame(Color) {
 
 void NullRenderBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                       std::span<const int> indices) {
-    if (vertices.empty()) return;
+    if (vertices.empty() || recording_ == Recording::Nothing) return;
     DrawCall call;
     call.texture = texture;
     call.firstVertex = vertices_.size();

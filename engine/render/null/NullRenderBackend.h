@@ -1,6 +1,7 @@
 #pragma once
-// The headless backend: draws nothing and keeps what it was asked to draw in the last frame, so
-// tests can read the drawing order, the positions, the colours and the clip of every call.
+// The headless backend: draws nothing. Made for a test, it keeps what it was asked to draw in the
+// last frame, so the test can read the drawing order, the positions, the colours and the clip of
+// every call; a headless run of the game makes one that keeps nothing.
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,10 @@ namespace engine {
 
 class NullRenderBackend final : public RenderBackend {
 public:
-    explicit NullRenderBackend(int width = 1920, int height = 1080) : size_{width, height} {}
+    enum class Recording { Calls, Nothing };
+
+    explicit NullRenderBackend(int width = 1920, int height = 1080, Recording recording = Recording::Calls)
+        : size_{width, height}, recording_(recording) {}
 
     struct DrawCall {
         const Texture* texture = nullptr;
@@ -41,6 +45,7 @@ public:
 
 private:
     Size size_;
+    Recording recording_;
     std::optional<PixelRect> clip_;
     std::vector<DrawCall> calls_;
     std::vector<Vertex> vertices_;

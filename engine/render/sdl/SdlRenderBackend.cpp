@@ -43,7 +43,10 @@ std::string RendererName(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window, std::string& error) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Presents wait for the display where the device can; the window's pacing sleeps otherwise.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = std::string("no renderer for the window (") + SDL_GetError() + ")";
@@ -229,6 +232,16 @@ void SdlRenderBackend::Flush() {
     }
     batchVertices_.clear();
     batchIndices_.clear();
+}
+
+void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
+    Flush();
+    // Nothing shows through an opaque colour: a plain fill, without reading the pixels below.
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {

@@ -31,6 +31,7 @@ public:
     void BeginFrame(Color clear) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
+    void FillOpaque(const PixelRect& area, Color color) override;
     void SetClip(std::optional<PixelRect> clip) override;
     bool ReadPixels(Bitmap& out, std::string& error) override;
     void Present() override;

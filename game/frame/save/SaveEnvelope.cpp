@@ -64,18 +64,28 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
 }  // namespace
 
 std::string SaveEnvelope::Wrap(std::string_view text) {
-    std::string bytes(kHeader);
-    bytes.reserve(HeaderBytes + MaxLengthPrefixBytes + text.size() + 1);
-    auto length = static_cast<std::uint32_t>(text.size());
+    std::string buffer;
+    buffer.reserve(ReservedBytes + text.size() + 1);
+    buffer.resize(ReservedBytes);
+    buffer.append(text);
+    return std::string(Seal(buffer));
+}
+
+std::string_view SaveEnvelope::Seal(std::string& buffer) {
+    char prefix[MaxLengthPrefixBytes];
+    std::size_t prefixBytes = 0;
+    auto length = static_cast<std::uint32_t>(buffer.size() - ReservedBytes);
     do {
         std::uint8_t group = length & 0x7F;
         length >>= 7;
         if (length != 0) group |= 0x80;
-        bytes.push_back(static_cast<char>(group));
+        prefix[prefixBytes++] = static_cast<char>(group);
     } while (length != 0);
-    bytes.append(text);
-    bytes.push_back(static_cast<char>(kMessageEnd));
-    return bytes;
+    const std::size_t start = MaxLengthPrefixBytes - prefixBytes;
+    buffer.replace(start, HeaderBytes, kHeader);
+    buffer.replace(start + HeaderBytes, prefixBytes, prefix, prefixBytes);
+    buffer.push_back(static_cast<char>(kMessageEnd));
+    return std::string_view(buffer).substr(start);
 }
 
 engine::Result<std::string> SaveEnvelope::Unwrap(std::string_view bytes) {

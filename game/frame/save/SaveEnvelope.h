@@ -19,8 +19,14 @@ public:
     static constexpr std::size_t HeaderBytes = 22;  // everything before the length prefix
     static constexpr std::size_t MaxLengthPrefixBytes = 5;
 
+    // Room a buffer keeps before its text for Seal.
+    static constexpr std::size_t ReservedBytes = HeaderBytes + MaxLengthPrefixBytes;
+
     // The file's bytes for `text` (at most 2^31 - 1 bytes, the stream's string limit).
     static std::string Wrap(std::string_view text);
+    // The file's bytes for the text that follows ReservedBytes of room in `buffer`, made in place
+    // (the envelope goes around the text without copying it); they are a view into `buffer`.
+    static std::string_view Seal(std::string& buffer);
     // The text inside, or why the bytes are not a save envelope.
     static engine::Result<std::string> Unwrap(std::string_view bytes);
 };

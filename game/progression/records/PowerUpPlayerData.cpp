@@ -39,4 +39,25 @@ void from_json(const engine::Json& json, PowerUpPlayerData& record) {
     ReadMember(json, "slotState", record.slotState);
 }
 
+void engine_json_write(engine::JsonWriter& writer, const PowerUpPlayerData& record) {
+    writer.BeginObject();
+    writer.Member("materialQtt", record.materialQtt);
+    writer.Member("currentMaterialLimit", record.currentMaterialLimit);
+    writer.Member("currentUnlockedSlotsAmount", record.currentUnlockedSlotsAmount);
+    writer.Member("secretIngredientSlotDatas", record.secretIngredientSlotDatas);
+    writer.Member("powerUpAmountsList", record.powerUpAmountsList);
+    writer.Member("slotState", record.slotState);
+    writer.EndObject();
+}
+
+engine::JsonTarget engine_json_member(PowerUpPlayerData& record, std::string_view key) {
+    using engine::json_read::TargetOf;
+    if (key == "materialQtt") return TargetOf(record.materialQtt);
+    if (key == "currentMaterialLimit") return TargetOf(record.currentMaterialLimit);
+    if (key == "currentUnlockedSlotsAmount") return TargetOf(record.currentUnlockedSlotsAmount);
+    if (key == "powerUpAmountsList") return TargetOf(record.powerUpAmountsList);
+    if (key == "slotState") return TargetOf(record.slotState);
+    return engine::JsonTarget::Skip();
+}
+
 }  // namespace Brisolo::Managers

@@ -35,5 +35,7 @@ struct PowerUpPlayerData : ISaveData {
 // Written like any plain record; read without the slot references, which a load ignores.
 void to_json(engine::Json& json, const PowerUpPlayerData& record);
 void from_json(const engine::Json& json, PowerUpPlayerData& record);
+void engine_json_write(engine::JsonWriter& writer, const PowerUpPlayerData& record);
+engine::JsonTarget engine_json_member(PowerUpPlayerData& record, std::string_view key);
 
 }  // namespace Brisolo::Managers

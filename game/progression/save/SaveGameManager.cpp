@@ -122,7 +122,13 @@ engine::Result<void> SaveGameManager::WriteSnapshot(PlayerProfile& source,
     } else {
         Fill(*saveFile, source);
     }
-    const std::string bytes = SaveEnvelope::Wrap(engine::DumpJson(engine::Json(*saveFile)));
+    // Written straight into the file's buffer: the envelope is sealed around the text in place.
+    std::string buffer(SaveEnvelope::ReservedBytes, '\0');
+    buffer.reserve(writtenBytes + writtenBytes / 8);
+    engine::JsonWriter writer(buffer);
+    engine::json_detail::Write(writer, *saveFile);
+    const std::string_view bytes = SaveEnvelope::Seal(buffer);
+    writtenBytes = buffer.size();
     // A file the reader would refuse must never replace a good one.
     if (bytes.size() > MaxFileBytes)
         return engine::Result<void>::Failure(

@@ -164,5 +164,33 @@ TEST(SoftwareBackendTest, DrawsQuadsMirroredTurnedAndRefilledWithoutAnyDisplay) 
     EXPECT_TRUE(Near(out.At(8, 16), kSky));
 }
 
+// The plain fill of an opaque background makes exactly the pixels of the blended fill it replaces,
+// over a half-drawn frame and inside a clip.
+TEST(SoftwareBackendTest, AnOpaqueFillMakesTheSamePixelsAsTheBlendedOne) {
+    std::string error;
+    const Color colours[] = {{0.98f, 0.91f, 0.8f, 1}, {0.1f, 0.2f, 0.3f, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+    for (const Color& colour : colours) {
+        Bitmap frames[2];
+        for (int way = 0; way < 2; ++way) {
+            auto backend = SdlRenderBackend::CreateSoftware(64, 64, error);
+            ASSERT_TRUE(backend) << error;
+            backend->BeginFrame({0.5f, 0.25f, 0.75f, 1});
+            const std::array<Vertex, 3> below{Vertex{{0, 0}, {1, 0, 0, 0.5f}, {}},
+                                              Vertex{{64, 8}, {0, 1, 0, 0.7f}, {}},
+                                              Vertex{{8, 64}, {0, 0, 1, 0.3f}, {}}};
+            const std::array<int, 3> triangle{0, 1, 2};
+            backend->DrawTriangles(nullptr, below, triangle);
+            backend->SetClip(PixelRect{4, 6, 50, 40});
+            const PixelRect area{0, 2, 60, 50};
+            if (way == 0)
+                backend->FillOpaque(area, colour);
+            else
+                backend->RenderBackend::FillOpaque(area, colour);  // the quad, blended
+            ASSERT_TRUE(backend->ReadPixels(frames[way], error)) << error;
+        }
+        EXPECT_EQ(frames[0].Pixels(), frames[1].Pixels());
+    }
+}
+
 }  // namespace
 }  // namespace engine
