@@ -1,8 +1,10 @@
 #include "game/gameplay/stations/DispenseBehaviour.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/NotificationManager.h"
 #include "game/gameplay/cook/Character.h"
@@ -28,6 +30,32 @@ void DispenseBehaviour::VisitFields(engine::FieldVisitor& visitor) {
     ObjectBehaviour::VisitFields(visitor);
     visitor.Field("deliveries", deliveries);
     visitor.Field("lockers", lockers);
+}
+
+void DispenseBehaviour::Start() {
+    if (deliveries.empty()) BuildSlotPictures();
+    ObjectBehaviour::Start();
+}
+
+void DispenseBehaviour::BuildSlotPictures() {
+    const auto* box = gameObject().GetComponent<engine::BoxCollider2D>();
+    const engine::Vec2 body = box ? box->size : engine::Vec2{1, 1};
+    const engine::Vec2 centre = box ? box->offset : engine::Vec2{};
+    const auto* machine = gameObject().GetComponent<engine::SpriteRenderer>();
+    for (int slot = 0; slot < kPhysicalSlots; ++slot) {
+        engine::SceneObject& cup =
+            engine::Engine::Current().CreateObject("Slot" + std::to_string(slot + 1), &gameObject());
+        cup.transform.localPosition = {centre.x + body.x * (-0.3f + 0.2f * static_cast<float>(slot)),
+                                       centre.y - body.y * 0.3f, 0};
+        cup.transform.localScale = {0.45f, 0.45f};
+        auto* display = cup.AddComponent<engine::SpriteRenderer>();
+        if (machine) {
+            display->sortingLayerName = machine->sortingLayerName;
+            display->sortingOrder = machine->sortingOrder + 1;
+        }
+        cup.SetActive(false);
+        deliveries.emplace_back(&cup);
+    }
 }
 
 void DispenseBehaviour::OnStart() {

@@ -36,6 +36,7 @@ public:
     Models::RecipesModel recipeBack;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
+    void Start() override;
     void Update() override;
 
     void OnStart() override;
@@ -53,6 +54,8 @@ public:
     engine::Routine PlayDelayed(std::string stateName, float delay);
 
 private:
+    // A machine laid out without slot pictures sets its four cups in a row along its front.
+    void BuildSlotPictures();
     bool TutorialHoldsDrinks() const;
     void ShowLockers();
     void PlayState(const std::string& state);

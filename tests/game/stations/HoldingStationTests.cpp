@@ -51,7 +51,7 @@ TEST_F(HoldingStationTest, TwoUnlockedSlotsBrewTwoDrinksAndStop) {
 
     machine.Use(std::nullopt);
     EXPECT_EQ(TrayItem(0), "coffee:ready");
-    EXPECT_EQ(Tray(0).GetTrayContent()->processCount, 0);
+    EXPECT_EQ(Count(0), 0);
     EXPECT_EQ(machine.beverages.size(), 1u);
     EXPECT_FLOAT_EQ(machine.processTime, 4.0f);  // brewing restarts from the full time
     RunFor(2);
@@ -90,12 +90,16 @@ TEST_F(HoldingStationTest, ALockedDispenserCoversEverySlotAndBrewsNothing) {
     AtLevel(0, 0);
     UpgradeTo("teaMachineUpgradable", 0, 5, 0, 1);
     DispenseBehaviour& tea = Station<DispenseBehaviour>("teaMachine");
-    tea.lockers.emplace_back(&run->Engine().CreateObject("cover", &tea.gameObject()));
+    engine::SceneObject& cover = run->Engine().CreateObject("cover", &tea.gameObject());
+    cover.SetActive(false);
+    tea.lockers.emplace_back(&cover);
     run->Step();
     EXPECT_TRUE(tea.IsLocked());
     EXPECT_TRUE(tea.lockers[0]->activeSelf());
     RunFor(10);
     EXPECT_TRUE(tea.beverages.empty());
+    // Laid out without slot pictures, it made its own four, all hidden while no drink waits.
+    EXPECT_EQ(Shown(tea.deliveries), (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(HoldingStationTest, AnIngredientStorageFillsAnEmptyTrayAndAToppingOnlyJoinsFood) {
@@ -104,7 +108,7 @@ TEST_F(HoldingStationTest, AnIngredientStorageFillsAnEmptyTrayAndAToppingOnlyJoi
     run->Step();
     donuts.Use(std::nullopt);
     EXPECT_EQ(TrayItem(0), "donut:ready");
-    EXPECT_EQ(Tray(0).GetTrayContent()->processCount, 0);
+    EXPECT_EQ(Count(0), 0);
     const std::vector<TutorialStep> probes = bus.Probes();
     ASSERT_EQ(probes.size(), 1u);
     EXPECT_EQ(probes[0].objectId, "donutDisplay");
@@ -213,7 +217,7 @@ TEST_F(HoldingStationTest, AnInstantStationTurnsTheTrayItemIntoItsResultAtOnce) 
     station.Use(std::nullopt);
     EXPECT_EQ(TrayItem(0), "cake:cut");
     EXPECT_EQ(TrayItem(1), "cake:cut");
-    EXPECT_EQ(Tray(1).GetTrayContent()->processCount, 3);
+    EXPECT_EQ(Count(1), 3);
     EXPECT_EQ(station.Slot(), nullptr);
     ASSERT_EQ(bus.Probes().size(), 1u);
     EXPECT_EQ(bus.Probes()[0].objectId, "slicer");

@@ -79,7 +79,8 @@ protected:
         cook = Character::GetInstance();
         ASSERT_NE(cook, nullptr);
         ASSERT_EQ(cook->GetAllTrays().size(), 2u);
-        AtLevel(1, 9);  // every recipe open
+        AtLevel(1, 9);            // every recipe open
+        level->isPaused = false;  // the level manager starts paused until a level runs
         Managers::NotificationManager::GetInstance()->Subscribe(&bus);
     }
     void TearDown() override {
@@ -133,6 +134,8 @@ protected:
 
     CharacterTray& Tray(int index) { return *cook->GetAllTrays().at(index); }
     void Hold(int tray, Item item) { Tray(tray).trayOrder.push_back(std::move(item)); }
+    // The count of the tray's first item; -1 for an empty tray.
+    int Count(int tray) { return Tray(tray).IsEmpty() ? -1 : Tray(tray).GetTrayContent()->processCount; }
     std::string TrayItem(int tray, std::size_t at = 0) {
         const auto& items = Tray(tray).GetTrayContents();
         if (at >= items.size()) return "";

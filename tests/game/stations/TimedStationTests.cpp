@@ -73,7 +73,7 @@ TEST_F(TimedStationTest, AReadyResultGoesToTheFirstEmptyTrayOrIsSwappedForTheNex
     Hold(1, Make("cupcake", "raw"));
     oven.Use(std::nullopt);  // the empty first tray comes before the swappable second one
     EXPECT_EQ(TrayItem(0), "croissant:cooked");
-    EXPECT_EQ(Tray(0).GetTrayContent()->processCount, 1);
+    EXPECT_EQ(Count(0), 1);
     EXPECT_EQ(TrayItem(1), "cupcake:raw");
     EXPECT_FALSE(oven.HasValidProcess());
 
@@ -163,7 +163,7 @@ TEST_F(TimedStationTest, AProcessableResultWaitsOnTheStationWithoutBurning) {
     EXPECT_FALSE(board.Slot()->itemOverProcessed);
     board.Use(std::nullopt);
     EXPECT_EQ(TrayItem(0), "cake:cut");
-    EXPECT_EQ(Tray(0).GetTrayContent()->processCount, 1);
+    EXPECT_EQ(Count(0), 1);
     EXPECT_FALSE(board.HasValidProcess());
 }
 
@@ -187,7 +187,7 @@ TEST_F(TimedStationTest, AResultWaitsOnItsStationWhileTheSingleStorageIsOccupied
 
     storage.Use(std::nullopt);  // hand-out raises the count once more
     EXPECT_EQ(TrayItem(0), "cake:cut");
-    EXPECT_EQ(Tray(0).GetTrayContent()->processCount, 2);
+    EXPECT_EQ(Count(0), 2);
     EXPECT_EQ(storage.Slot(), nullptr);
 }
 
@@ -231,10 +231,10 @@ TEST_F(TimedStationTest, AStackStorageFedOnceFillsEveryUnlockedPlaceAndHandsOutT
     storage.Use(std::nullopt);
     EXPECT_EQ(storage.itensStacked.size(), 2u);
     EXPECT_EQ(TrayItem(0), "cake:cut");
-    EXPECT_EQ(Tray(0).GetTrayContent()->processCount, 2);
+    EXPECT_EQ(Count(0), 2);
 }
 
-TEST_F(TimedStationTest, TimedKindsPlayTheirOwnSoundsAndTheLockedLookFollowsTheLockRule) {
+TEST_F(TimedStationTest, TheLockFollowsTheTypeAndTheSlotCount) {
     OvenBehaviour& oven = Oven();
     AtLevel(0, 0);  // no recipe needs the oven yet
     oven.UpdateBehavious();
