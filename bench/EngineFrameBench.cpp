@@ -53,7 +53,7 @@ void BM_FrameStep(benchmark::State& state) {
     engine.Step(kFrame);  // starts and the tweens' first step
     for (auto _ : state) engine.Step(kFrame);
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
-    state.counters["components"] = static_cast<double>(engine.LiveComponentCount());
+    state.counters["components"] = static_cast<double>(engine.GetLifecycle().LiveComponentCount());
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 

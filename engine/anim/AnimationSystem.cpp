@@ -35,7 +35,7 @@ void AnimationSystem::Remove(const Component& component) {
     });
 }
 
-void AnimationSystem::OnTweens() {
+void AnimationSystem::OnAnimate() {
     // A snapshot: an animation event may enable, disable or destroy components.
     const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
     for (const auto& entry : snapshot) {

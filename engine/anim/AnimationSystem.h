@@ -31,7 +31,7 @@ public:
     void Add(Component& component, Animated& animated);
     void Remove(const Component& component);
 
-    void OnTweens() override;
+    void OnAnimate() override;
 
 private:
     struct Entry {

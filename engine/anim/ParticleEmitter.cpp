@@ -32,6 +32,12 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
+const EnumNames<SimulationSpace>& EnumNamesOf(SimulationSpace) {
+    static const EnumNames<SimulationSpace> names{{SimulationSpace::Local, "Local"},
+                                                  {SimulationSpace::World, "World"}};
+    return names;
+}
+
 ENGINE_REGISTER_COMPONENT(ParticleEmitter) {
     type.Method("Play", &ParticleEmitter::Play);
     type.Method("Stop", &ParticleEmitter::Stop);
@@ -60,14 +66,7 @@ void ParticleEmitter::VisitFields(FieldVisitor& visitor) {
     visitor.Field("startSize", startSize);
     visitor.Field("endSize", endSize);
     visitor.Field("sprite", sprite);
-    JsonField space{[this] { return Json(simulationSpace == SimulationSpace::World ? "World" : "Local"); },
-                    [this](const Json& json) {
-                        if (!json.is_string() || (json != "Local" && json != "World")) {
-                            throw Json::type_error::create(302, "expected \"Local\" or \"World\"", &json);
-                        }
-                        simulationSpace = json == "World" ? SimulationSpace::World : SimulationSpace::Local;
-                    }};
-    visitor.Visit("simulationSpace", space);
+    visitor.Field("simulationSpace", simulationSpace);
     visitor.Field("unscaledTime", unscaledTime);
     visitor.Field("seed", seed);
     visitor.Field("target", target);

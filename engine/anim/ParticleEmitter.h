@@ -34,6 +34,7 @@ struct Particle {
 };
 
 enum class SimulationSpace { Local, World };
+const EnumNames<SimulationSpace>& EnumNamesOf(SimulationSpace);
 
 class ParticleEmitter final : public Renderable, public Animated {
     ENGINE_COMPONENT(ParticleEmitter, Renderable)

@@ -4,16 +4,16 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRequest.h"
 
 namespace engine {
 namespace {
 
 struct SpriteFrameCache {
     struct Entry {
-        AsyncHandle<std::shared_ptr<const Sprite>> load;
+        SpriteRequest request;  // asked once; a failed load never delivers (the catalog logs why)
         std::shared_ptr<const Sprite> sprite;
-        bool failed = false;
+        bool requested = false;
     };
     std::map<std::string, Entry, std::less<>> entries;
 };
@@ -21,20 +21,14 @@ struct SpriteFrameCache {
 }  // namespace
 
 std::shared_ptr<const Sprite> SpriteFrames::Get(Engine& engine, const std::string& address) {
-    if (address.empty()) return nullptr;
-    auto* catalog = engine.Service<AssetCatalog>();
-    if (!catalog) return nullptr;
+    if (address.empty() || !engine.Service<AssetCatalog>()) return nullptr;
     auto& entry = engine.GetStatics().Get<SpriteFrameCache>().entries[address];
-    if (entry.sprite || entry.failed) return entry.sprite;
-    if (!entry.load) entry.load = catalog->LoadAsync<Sprite>(address);
-    if (!entry.load->IsDone()) return nullptr;
-    if (entry.load->Succeeded()) {
-        entry.sprite = entry.load->Result();
-    } else {
-        entry.failed = true;
+    if (!entry.requested) {
+        entry.requested = true;
+        entry.request.Load(
+            address, [&entry](std::shared_ptr<const Sprite> sprite) { entry.sprite = std::move(sprite); });
     }
-    catalog->Release(entry.load);  // the cache keeps its own share of the sprite
-    entry.load.reset();
+    if (entry.sprite) entry.request.Cancel();  // the cache keeps its own share of the sprite
     return entry.sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,7 +22,29 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
+// "WIDTHxHEIGHT", each side a whole number from kMinSide to kMaxSide.
+bool ParseWindowSize(const std::string& text, WindowSize& out) {
+    constexpr int kMinSide = 200, kMaxSide = 16384;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto side = [](std::string_view digits, int& value) {
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return !digits.empty() && ec == std::errc{} && end == digits.data() + digits.size() &&
+               value >= kMinSide && value <= kMaxSide;
+    };
+    const std::string_view all(text);
+    return side(all.substr(0, x), out.width) && side(all.substr(x + 1), out.height);
+}
+
 }  // namespace
+
+std::optional<int> BuildSceneIndex(std::string_view scene) {
+    if (!scene.starts_with('#') || scene.size() < 2 || scene[1] < '0' || scene[1] > '9') return std::nullopt;
+    int index = 0;
+    auto [end, ec] = std::from_chars(scene.data() + 1, scene.data() + scene.size(), index);
+    if (ec != std::errc{} || end != scene.data() + scene.size()) return std::nullopt;
+    return index;
+}
 
 std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const char* const* argv) {
     AppOptions options;
@@ -40,7 +63,7 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
         } else if (flag == "--offline") {
             options.offline = true;
         } else if (flag == "--data-dir" || flag == "--input-script" || flag == "--screenshot" ||
-                   flag == "--scene" || flag == "--quit-after" || flag == "--seed") {
+                   flag == "--scene" || flag == "--quit-after" || flag == "--seed" || flag == "--window") {
             if (!value(text) || text.empty()) return Error{flag + " needs a value"};
             if (flag == "--data-dir")
                 options.dataDir = text;
@@ -48,9 +71,16 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
                 options.inputScript = text;
             else if (flag == "--screenshot")
                 options.screenshot = text;
-            else if (flag == "--scene")
+            else if (flag == "--scene") {
+                if (text.starts_with('#') && !BuildSceneIndex(text))
+                    return Error{"--scene takes a build index after #, not \"" + text + "\""};
                 options.scene = text;
-            else if (flag == "--quit-after") {
+            } else if (flag == "--window") {
+                if (!ParseWindowSize(text, options.window))
+                    return Error{
+                        "--window takes WIDTHxHEIGHT, each from 200 to 16384 (e.g. 1024x768), not \"" + text +
+                        "\""};
+            } else if (flag == "--quit-after") {
                 double seconds = 0;
                 if (!ParseDouble(text, seconds))
                     return Error{"--quit-after takes a number of seconds, not \"" + text + "\""};
@@ -79,7 +109,9 @@ std::string AppOptions::Usage(const std::string& program) {
            "  --screenshot FILE     save a PNG of the last frame when quitting\n"
            "  --seed N              seed the game's randomness\n"
            "  --offline             behave as if there were no internet connection\n"
-           "  --scene NAME          start in this scene (e.g. gallery)\n"
+           "  --scene NAME          start in this scene (e.g. gallery, or #0 for build scene 0)\n"
+           "  --window WxH          the window's size (default 1280x720); a portrait window shows the\n"
+           "                        landscape game between bars\n"
            "  --help                this text\n";
 }
 

@@ -4,9 +4,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
+
+// A window's size in screen points.
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+    constexpr bool operator==(const WindowSize&) const = default;
+};
 
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
@@ -16,7 +24,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::uint64_t> seed;
     bool offline = false;
-    std::optional<std::string> scene;
+    std::optional<std::string> scene;  // a scene's key, GUID or name, or "#N" for build scene N
+    WindowSize window;
     bool help = false;
 
     struct Error {
@@ -25,5 +34,8 @@ struct AppOptions {
     static std::variant<AppOptions, Error> Parse(int argc, const char* const* argv);
     static std::string Usage(const std::string& program);
 };
+
+// N for a scene named "#N" with N a whole build index; null for any other text.
+std::optional<int> BuildSceneIndex(std::string_view scene);
 
 }  // namespace engine

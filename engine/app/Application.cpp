@@ -34,105 +34,142 @@ void BlockMainThread(Engine& engine, double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-int Application::Run(const AppSetup& setup) {
+// Members go in reverse: the window's renderer is released before the window, the window before
+// the engine.
+struct Application::Session {
     Engine engine;
-
-    // Loaded first, so a malformed script fails before a window opens and expect-log sees every line.
     std::unique_ptr<ScriptPlayer> script;
-    if (options_.inputScript) {
-        Result<Script> loaded = LoadScriptFile(*options_.inputScript);
-        if (!loaded) {
-            Log::Error("{}", loaded.Error());
-            return 1;
-        }
-        script = std::make_unique<ScriptPlayer>(engine, std::move(loaded).Value());
-    }
+    std::filesystem::path dataDir;
+    std::unique_ptr<Platform> platform;
+    std::shared_ptr<Clock> clock;
+    SdlPlatform* window = nullptr;  // the platform, when it is a window
+    AppControl* control = nullptr;
+    Renderer* renderer = nullptr;
 
+    ~Session() {
+        if (renderer) renderer->ReplaceBackend(std::make_unique<NullRenderBackend>());
+    }
+};
+
+int Application::Run(const AppSetup& setup) {
+    Session session;
+    if (const int failed = LoadInputScript(session)) return failed;
+    if (const int failed = OpenDataDir(session)) return failed;
+    if (const int failed = OpenPlatform(session)) return failed;
+    InstallServices(session, setup);
+    StartFirstScene(session, setup);
+    RunFrames(session);
+    return Finish(session);
+}
+
+// Loaded first, so a malformed script fails before a window opens and expect-log sees every line.
+int Application::LoadInputScript(Session& session) const {
+    if (!options_.inputScript) return 0;
+    Result<Script> loaded = LoadScriptFile(*options_.inputScript);
+    if (!loaded) {
+        Log::Error("{}", loaded.Error());
+        return 1;
+    }
+    session.script = std::make_unique<ScriptPlayer>(session.engine, std::move(loaded).Value());
+    return 0;
+}
+
+int Application::OpenDataDir(Session& session) const {
     Result<std::filesystem::path> dataDir =
         PrepareDataDir(DataDirSources::FromEnvironment(options_.dataDir ? options_.dataDir->string() : ""));
     if (!dataDir) {
         std::cerr << "brisolo: " << dataDir.Error() << "\n";
         return 1;
     }
+    session.dataDir = dataDir.Value();
+    return 0;
+}
 
-    std::unique_ptr<Platform> platform;
-    std::shared_ptr<Clock> clock;
+int Application::OpenPlatform(Session& session) const {
     if (options_.headless) {
-        platform = CreateHeadlessPlatform(engine);
+        session.platform = CreateHeadlessPlatform(session.engine);
         // Headless time is virtual: it starts at the real present and moves with the frames.
         const SystemClock system;
-        clock = std::make_shared<FakeClock>(system.UtcNow(), system.Now() - system.UtcNow());
-    } else {
-        std::string error;
-        platform = CreateWindowPlatform(engine, error);
-        if (!platform) {
-            std::cerr << "brisolo: " << error << ".\n"
-                      << "There is no display to open a window on. Run it under a virtual display with\n"
-                      << "  xvfb-run -a brisolo\n"
-                      << "or without a window with\n"
-                      << "  brisolo --headless --quit-after 30\n";
-            return 1;
-        }
-        clock = std::make_shared<SystemClock>();
+        session.clock = std::make_shared<FakeClock>(system.UtcNow(), system.Now() - system.UtcNow());
+        return 0;
     }
+    std::string error;
+    session.platform = CreateWindowPlatform(session.engine, options_.window, error);
+    if (!session.platform) {
+        std::cerr << "brisolo: " << error << ".\n"
+                  << "There is no display to open a window on. Run it under a virtual display with\n"
+                  << "  xvfb-run -a brisolo\n"
+                  << "or without a window with\n"
+                  << "  brisolo --headless --quit-after 30\n";
+        return 1;
+    }
+    session.clock = std::make_shared<SystemClock>();
+    session.window = dynamic_cast<SdlPlatform*>(session.platform.get());
+    return 0;
+}
 
+void Application::InstallServices(Session& session, const AppSetup& setup) const {
+    Engine& engine = session.engine;
     // Drawing: into the window when there is one, nowhere when headless.
     std::unique_ptr<RenderBackend> backend;
-    auto* window = dynamic_cast<SdlPlatform*>(platform.get());
-    if (window) {
+    if (session.window) {
         std::string error;
-        backend = SdlRenderBackend::CreateForWindow(window->Window(), error);
+        backend = SdlRenderBackend::CreateForWindow(session.window->Window(), error);
         if (!backend) Log::Error("Nothing will be drawn: {}", error);
     }
 
     EngineServiceSetup services;
-    services.headless = platform->IsHeadless();
+    services.headless = session.platform->IsHeadless();
     services.seed =
         options_.seed
             ? *options_.seed
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    services.clock = clock;
+    services.clock = session.clock;
     services.authoredAssets = setup.authoredAssets;
     services.builtAssets = setup.builtAssets;
-    services.dataDir = dataDir.Value();
+    services.dataDir = session.dataDir;
     services.offline = options_.offline;
     services.localeEnvironment = DeviceLanguage::ProcessEnvironment();
     services.renderBackend = std::move(backend);
     InstallEngineServices(engine, services);
-    if (window) window->UpdateScreen();  // the Screen service is new: it still holds the default size
-    auto& control = *engine.Service<AppControl>();
-    auto& scenes = *engine.Service<SceneSystem>();
-    auto& renderer = *engine.Service<Renderer>();
-    if (window) {
-        window->SetScreenshotSource([&renderer](const std::filesystem::path& file, std::string& error) {
-            return renderer.SaveScreenshot(file, error);
-        });
+    session.control = engine.Service<AppControl>();
+    session.renderer = engine.Service<Renderer>();
+    if (session.window) {
+        session.window->UpdateScreen();  // the Screen service is new: it still holds the default size
+        session.window->SetScreenshotSource(
+            [renderer = session.renderer](const std::filesystem::path& file, std::string& error) {
+                return renderer->SaveScreenshot(file, error);
+            });
     }
-    // The window's renderer must go before the window does.
-    struct BackendRelease {
-        Renderer& renderer;
-        ~BackendRelease() { renderer.ReplaceBackend(std::make_unique<NullRenderBackend>()); }
-    } backendRelease{renderer};
 
     if (setup.installGame) setup.installGame(engine, options_);
+}
 
+void Application::StartFirstScene(Session& session, const AppSetup& setup) const {
+    auto& scenes = *session.engine.Service<SceneSystem>();
     const std::string first = options_.scene ? *options_.scene : setup.firstScene;
-    AsyncHandle<SceneLoadResult> firstLoad =
-        first.starts_with("#") ? scenes.LoadSceneAsync(std::stoi(first.substr(1)), LoadSceneMode::Single)
-                               : scenes.LoadSceneAsync(first, LoadSceneMode::Single);
-    firstLoad->OnCompleted([&control, first](AsyncOperation& op) {
+    const std::optional<int> buildIndex = BuildSceneIndex(first);
+    AsyncHandle<SceneLoadResult> firstLoad = buildIndex
+                                                 ? scenes.LoadSceneAsync(*buildIndex, LoadSceneMode::Single)
+                                                 : scenes.LoadSceneAsync(first, LoadSceneMode::Single);
+    firstLoad->OnCompleted([control = session.control, first](AsyncOperation& op) {
         if (!op.Succeeded()) {
             Log::Error("The first scene \"{}\" could not be loaded: {}", first, op.Error());
-            control.RequestQuit(1);
+            control->RequestQuit(1);
         }
     });
+}
 
+void Application::RunFrames(Session& session) const {
+    Engine& engine = session.engine;
+    Platform& platform = *session.platform;
+    const AppControl& control = *session.control;
     auto lastFrame = std::chrono::steady_clock::now();
     while (true) {
-        platform->PumpEvents();
-        if (platform->QuitRequested() || control.QuitRequested()) break;
+        platform.PumpEvents();
+        if (platform.QuitRequested() || control.QuitRequested()) break;
         double delta = kHeadlessStep;
-        if (!platform->IsHeadless()) {
+        if (!platform.IsHeadless()) {
             const auto now = std::chrono::steady_clock::now();
             delta = std::min(0.25, std::chrono::duration<double>(now - lastFrame).count());
             lastFrame = now;
@@ -142,20 +179,22 @@ int Application::Run(const AppSetup& setup) {
         engine.Step(delta);
         if (control.QuitRequested()) break;
         if (options_.quitAfter && engine.GetTime().RealTimeSinceStart() + 1e-9 >= *options_.quitAfter) break;
-        platform->PaceFrame();
+        platform.PaceFrame();
     }
+}
 
+int Application::Finish(Session& session) const {
     if (options_.screenshot) {
         std::string error;
-        if (platform->SaveScreenshot(*options_.screenshot, error)) {
+        if (session.platform->SaveScreenshot(*options_.screenshot, error)) {
             Log::Info("Screenshot saved to {}", options_.screenshot->string());
         } else {
             Log::Error("No screenshot: {}", error);
         }
     }
-    const int exitCode = control.ExitCode();
-    Log::Info("Quit after {:.2f} s ({} frames), exit code {}", engine.GetTime().RealTimeSinceStart(),
-              engine.GetTime().FrameCount(), exitCode);
+    const int exitCode = session.control->ExitCode();
+    Log::Info("Quit after {:.2f} s ({} frames), exit code {}", session.engine.GetTime().RealTimeSinceStart(),
+              session.engine.GetTime().FrameCount(), exitCode);
     return exitCode;
 }
 

@@ -31,6 +31,17 @@ public:
     static constexpr double kHeadlessStep = 1.0 / 60;
 
 private:
+    struct Session;  // what one run builds, torn down in reverse
+
+    // Each step that can fail returns the exit code to end with, 0 to go on.
+    int LoadInputScript(Session& session) const;
+    int OpenDataDir(Session& session) const;
+    int OpenPlatform(Session& session) const;
+    void InstallServices(Session& session, const AppSetup& setup) const;
+    void StartFirstScene(Session& session, const AppSetup& setup) const;
+    void RunFrames(Session& session) const;
+    int Finish(Session& session) const;
+
     AppOptions options_;
 };
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/AppOptions.h"
+
 namespace engine {
 
 class Engine;
@@ -21,7 +23,7 @@ public:
 };
 
 std::unique_ptr<Platform> CreateHeadlessPlatform(Engine& engine);
-// A real window through SDL; null with `error` set when no display can be opened.
-std::unique_ptr<Platform> CreateWindowPlatform(Engine& engine, std::string& error);
+// A real window of `size` through SDL; null with `error` set when no display can be opened.
+std::unique_ptr<Platform> CreateWindowPlatform(Engine& engine, WindowSize size, std::string& error);
 
 }  // namespace engine

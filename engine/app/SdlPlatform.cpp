@@ -6,16 +6,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/GameArea.h"
 #include "engine/device/Screen.h"
 #include "engine/input/RawInput.h"
 
 namespace engine {
 
-std::unique_ptr<Platform> CreateWindowPlatform(Engine& engine, std::string& error) {
-    return SdlPlatform::Create(engine, error);
+std::unique_ptr<Platform> CreateWindowPlatform(Engine& engine, WindowSize size, std::string& error) {
+    return SdlPlatform::Create(engine, size, error);
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(Engine& engine, std::string& error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(Engine& engine, WindowSize size, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         return nullptr;
@@ -30,8 +31,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Engine& engine, std::string& er
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_Window* window = SDL_CreateWindow("Brisolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Brisolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("the window could not be created (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -56,7 +58,8 @@ void SdlPlatform::UpdateScreen() {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
         dpi = 96;
-    if (Screen* screen = engine_.Service<Screen>()) screen->Set(width, height, dpi);
+    area_ = GameAreaOf(width, height);
+    if (Screen* screen = engine_.Service<Screen>()) screen->Set(area_.width, area_.height, dpi);
 }
 
 void SdlPlatform::PumpEvents() {
@@ -66,8 +69,10 @@ void SdlPlatform::PumpEvents() {
     SDL_GetWindowSizeInPixels(window_, &pixelW, &pixelH);
     const float scaleX = static_cast<float>(pixelW) / static_cast<float>(windowW > 0 ? windowW : 1);
     const float scaleY = static_cast<float>(pixelH) / static_cast<float>(windowH > 0 ? windowH : 1);
+    // Window pixels to the game area's.
     auto push = [&](RawPointerEvent::Kind kind, std::int64_t id, float x, float y) {
-        if (input) input->Push({kind, id, {x, y}});
+        if (input)
+            input->Push({kind, id, {x - static_cast<float>(area_.x), y - static_cast<float>(area_.y)}});
     };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

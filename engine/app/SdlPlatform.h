@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Platform.h"
+#include "engine/device/GameArea.h"
 
 struct SDL_Window;
 
@@ -15,7 +16,7 @@ public:
     SdlPlatform(Engine& engine, SDL_Window* window);
     ~SdlPlatform() override;
 
-    static std::unique_ptr<SdlPlatform> Create(Engine& engine, std::string& error);
+    static std::unique_ptr<SdlPlatform> Create(Engine& engine, WindowSize size, std::string& error);
 
     void PumpEvents() override;
     bool QuitRequested() const override { return quit_; }
@@ -24,7 +25,7 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
     SDL_Window* Window() const { return window_; }
-    // Gives the Screen service the window's drawable size (also done on every resize).
+    // Gives the Screen service the size of the window's game area (also done on every resize).
     void UpdateScreen();
     // The renderer installs how a screenshot is read back from what it drew.
     void SetScreenshotSource(std::function<bool(const std::filesystem::path&, std::string&)> source) {
@@ -34,6 +35,7 @@ public:
 private:
     Engine& engine_;
     SDL_Window* window_;
+    GameArea area_;
     bool quit_ = false;
     std::uint64_t frameStart_ = 0;
     std::function<bool(const std::filesystem::path&, std::string&)> screenshot_;

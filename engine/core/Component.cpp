@@ -28,7 +28,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (owner_) Engine::Current().OnComponentEnabledChanged(*this);
+    if (owner_) Engine::Current().GetLifecycle().OnComponentEnabledChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

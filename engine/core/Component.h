@@ -72,7 +72,6 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Engine;
     friend class Lifecycle;
 
     SceneObject* owner_ = nullptr;

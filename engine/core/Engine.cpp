@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 Engine* currentEngine = nullptr;
-
-std::string Origin(const Component& component, const char* hook) {
-    return component.GetType().Name() + "." + hook + " on '" + component.Name() + "'";
-}
 }  // namespace
 
 Engine::Engine() : dispatcher_(std::make_shared<Dispatcher>()) {
@@ -38,12 +34,10 @@ void Engine::Shutdown() {
         Scene& last = *scenes_.back();
         std::vector<SceneObject*> roots;
         for (auto& root : last.roots_) roots.push_back(root.get());
-        for (SceneObject* root : roots) DestroyNow(root);
+        for (SceneObject* root : roots) lifecycle_.DestroyNow(root);
         scenes_.pop_back();
     }
-    destroyQueue_.clear();
-    pendingStarts_.clear();
-    updateList_.clear();
+    lifecycle_.Clear();
     systems_.clear();
     statics_.Clear();
     // Later services may use earlier ones while they go, so they go last-installed first, each
@@ -87,41 +81,15 @@ void Engine::Step(double unscaledDelta) {
     time_.BeginFrame(unscaledDelta);
     dispatcher_->Drain();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameBegin();
-    RunPendingStarts();
-    RunUpdates();
+    lifecycle_.RunPendingStarts();
+    lifecycle_.RunUpdates();
     delayed_.RunDue(time_.TimeSinceStart(), time_.FrameCount());
     routines_.Run(RoutineScheduler::Phase::Routines);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
-    RunPendingStarts();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
+    lifecycle_.RunPendingStarts();
     routines_.Run(RoutineScheduler::Phase::EndOfFrame);
-    RunDeferredDestroys();
+    lifecycle_.RunDeferredDestroys();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
-}
-
-void Engine::RunUpdates() {
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        Component* component = updateList_[i];
-        if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
-        Contain(Origin(*component, "Update"), [component] { component->Update(); });
-    }
-    if (nulledUpdates_ > 64 && nulledUpdates_ * 2 > updateList_.size()) {
-        std::erase(updateList_, nullptr);
-        nulledUpdates_ = 0;
-    }
-}
-
-void Engine::RunPendingStarts() {
-    // Starts queued by a Start in this pass run in this pass too.
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component* component = pendingStarts_[i].Get();
-        if (!component) continue;
-        component->startQueued_ = false;
-        if (component->started_) continue;
-        if (!component->IsActiveAndEnabled()) continue;  // queued again by its next OnEnable
-        component->started_ = true;
-        Contain(Origin(*component, "Start"), [component] { component->Start(); });
-    }
-    pendingStarts_.clear();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -135,100 +103,9 @@ void Engine::SetApplicationPaused(bool paused) {
     });
     for (auto& ref : listeners) {
         if (Component* c = ref.Get()) {
-            Contain(Origin(*c, "OnApplicationPause"), [c, paused] { c->OnApplicationPause(paused); });
+            Contain(HookOrigin(*c, "OnApplicationPause"), [c, paused] { c->OnApplicationPause(paused); });
         }
     }
-}
-
-// ------------------------------------------------------------------------------------ lifecycle
-
-void Engine::OnComponentAttached(Component& component) {
-    component.creationOrder_ = nextCreationOrder_++;
-    updateList_.push_back(&component);
-    if (wakeBatchDepth_ == 0 && component.GetSceneObject()->activeInHierarchy()) WakeAndEnable(component);
-}
-
-void Engine::WakeAndEnable(Component& component) {
-    if (component.IsDestroying()) return;
-    if (!component.awoken_) {
-        component.awoken_ = true;
-        Contain(Origin(component, "Awake"), [&component] { component.Awake(); });
-    }
-    if (component.enabled_ && !component.enableNotified_ && component.GetSceneObject()->activeInHierarchy() &&
-        !component.IsDestroying()) {
-        component.enableNotified_ = true;
-        Contain(Origin(component, "OnEnable"), [&component] { component.OnEnable(); });
-        QueueStart(component);
-    }
-}
-
-void Engine::QueueStart(Component& component) {
-    if (component.started_ || component.startQueued_) return;
-    component.startQueued_ = true;
-    pendingStarts_.emplace_back(&component);
-}
-
-void Engine::Disable(Component& component) {
-    if (!component.enableNotified_) return;
-    component.enableNotified_ = false;
-    Contain(Origin(component, "OnDisable"), [&component] { component.OnDisable(); });
-}
-
-void Engine::OnActivated(SceneObject& root) {
-    if (wakeBatchDepth_ > 0) return;
-    // Objects whose own flag is off stay asleep with their subtree.
-    std::vector<std::shared_ptr<ObjectControl>> order;
-    root.Walk(false, [&order](const SceneObject& o) {
-        order.push_back(o.Control());
-        return false;
-    });
-    for (auto& control : order) {
-        auto* object = static_cast<SceneObject*>(control->object);
-        if (!object || !object->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < object->components_.size(); ++i) WakeAndEnable(*object->components_[i]);
-    }
-}
-
-void Engine::OnDeactivated(SceneObject& root) {
-    std::vector<std::shared_ptr<ObjectControl>> order;
-    root.Walk(true, [&order](const SceneObject& o) {
-        order.push_back(o.Control());
-        return false;
-    });
-    for (auto& control : order) {
-        auto* object = static_cast<SceneObject*>(control->object);
-        if (!object) continue;
-        for (std::size_t i = 0; i < object->components_.size(); ++i) {
-            Component& component = *object->components_[i];
-            Disable(component);
-            routines_.StopAll(component);
-        }
-    }
-}
-
-void Engine::OnComponentEnabledChanged(Component& component) {
-    if (!component.awoken_ || wakeBatchDepth_ > 0) return;
-    if (component.enabled_)
-        WakeAndEnable(component);
-    else
-        Disable(component);
-}
-
-Engine::WakeBatch::WakeBatch(Engine& engine) : engine_(engine) {
-    ++engine_.wakeBatchDepth_;
-}
-
-Engine::WakeBatch::~WakeBatch() {
-    if (--engine_.wakeBatchDepth_ > 0) return;
-    for (auto& control : roots_) {
-        if (auto* root = static_cast<SceneObject*>(control->object)) {
-            if (root->activeInHierarchy()) engine_.OnActivated(*root);
-        }
-    }
-}
-
-std::size_t Engine::LiveComponentCount() const {
-    return updateList_.size() - nulledUpdates_;
 }
 
 // ------------------------------------------------------------------------------------- scenes
@@ -242,7 +119,7 @@ void Engine::UnloadSceneNow(Scene& scene) {
     if (&scene == &PermanentScene()) return;
     std::vector<SceneObject*> roots;
     for (auto& root : scene.roots_) roots.push_back(root.get());
-    for (SceneObject* root : roots) DestroyNow(root);
+    for (SceneObject* root : roots) lifecycle_.DestroyNow(root);
     scene.loaded_ = false;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> doomed = std::move(*it);
@@ -289,64 +166,11 @@ void Engine::MarkPersistent(SceneObject& object) {
 }
 
 void Engine::Destroy(Object* object) {
-    if (!object || object->destroying_) return;
-    object->destroying_ = true;
-    destroyQueue_.push_back(object->Control());
+    lifecycle_.Destroy(object);
 }
 
 void Engine::DestroyImmediate(Object* object) {
-    if (object) DestroyNow(object);
-}
-
-void Engine::RunDeferredDestroys() {
-    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-        if (Object* object = destroyQueue_[i]->object) DestroyNow(object);
-    }
-    destroyQueue_.clear();
-}
-
-void Engine::TearDownComponent(Component& component) {
-    component.destroying_ = true;
-    if (component.GetSceneObject()->activeInHierarchy() || component.enableNotified_) Disable(component);
-    if (component.awoken_) Contain(Origin(component, "OnDestroy"), [&component] { component.OnDestroy(); });
-    routines_.StopAll(component);
-    delayed_.CancelAll(component);
-    component.subscriptions_.clear();
-    auto it = std::find(updateList_.begin(), updateList_.end(), &component);
-    if (it != updateList_.end()) {
-        *it = nullptr;
-        ++nulledUpdates_;
-    }
-}
-
-void Engine::DestroyObjectTree(SceneObject& object) {
-    object.destroying_ = true;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) TearDownComponent(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyObjectTree(*object.children_[i]);
-}
-
-void Engine::DestroyNow(Object* object) {
-    if (auto* component = dynamic_cast<Component*>(object)) {
-        SceneObject* owner = component->GetSceneObject();
-        TearDownComponent(*component);
-        auto& list = owner->components_;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
-        if (it != list.end()) list.erase(it);
-        return;
-    }
-    auto* sceneObject = dynamic_cast<SceneObject*>(object);
-    if (!sceneObject) return;
-    std::shared_ptr<ObjectControl> control = sceneObject->Control();
-    DestroyObjectTree(*sceneObject);
-    if (!control->object) return;  // a hook already removed it
-    if (SceneObject* parent = sceneObject->parent_) {
-        auto& siblings = parent->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const auto& c) { return c.get() == sceneObject; });
-        if (it != siblings.end()) siblings.erase(it);
-    } else if (sceneObject->scene_) {
-        sceneObject->scene_->ReleaseRoot(sceneObject).reset();
-    }
+    if (object) lifecycle_.DestroyNow(object);
 }
 
 // ------------------------------------------------------------------------------------ queries

@@ -15,6 +15,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
@@ -27,8 +28,8 @@ public:
     virtual ~FrameSystem() = default;
     // After the main-thread queue is drained, before starts and updates: input, finished loads.
     virtual void OnFrameBegin() {}
-    // After routines.
-    virtual void OnTweens() {}
+    // After routines: tweens, animators and particles advance, then the UI lays out what they moved.
+    virtual void OnAnimate() {}
     // Last, after deferred destroys.
     virtual void OnRender() {}
 };
@@ -44,8 +45,8 @@ public:
     static Engine* CurrentOrNull();
 
     // ---- frame
-    // Runs one frame: main-thread queue, input, starts, updates, delayed calls, routines, tweens,
-    // starts, end-of-frame routines, deferred destroys, drawing.
+    // Runs one frame: main-thread queue, input, starts, updates, delayed calls, routines, animation
+    // (tweens, animators, layout), starts, end-of-frame routines, deferred destroys, drawing.
     void Step(double unscaledDelta);
     FrameTime& GetTime() { return time_; }
     RoutineScheduler& Routines() { return routines_; }
@@ -98,20 +99,8 @@ public:
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
 
-    // While a batch is open, new components do not wake; closing it wakes every active object of
-    // the batch's roots in authored order, all before any starts.
-    class WakeBatch {
-    public:
-        explicit WakeBatch(Engine& engine);
-        ~WakeBatch();
-        void AddRoot(SceneObject& root) { roots_.push_back(root.Control()); }
-        WakeBatch(const WakeBatch&) = delete;
-        WakeBatch& operator=(const WakeBatch&) = delete;
-
-    private:
-        Engine& engine_;
-        std::vector<std::shared_ptr<ObjectControl>> roots_;
-    };
+    // While a batch is open, new components do not wake (see Lifecycle.h).
+    using WakeBatch = engine::WakeBatch;
 
     // ---- queries across loaded scenes, in scene and authored order; subclasses match
     template <class T>
@@ -140,29 +129,16 @@ public:
     // Visits objects of every loaded scene depth first until `visit` answers true.
     bool ForEachObject(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const;
 
-    // ---- lifecycle (used by SceneObject and Component)
-    void OnComponentAttached(Component& component);
-    void OnActivated(SceneObject& root);
-    void OnDeactivated(SceneObject& root);
-    void OnComponentEnabledChanged(Component& component);
-    bool IsWaking() const { return wakeBatchDepth_ > 0; }
-    std::size_t LiveComponentCount() const;
+    // ---- lifecycle: the hooks' bookkeeping, told of every attach, (de)activation and enable change
+    Lifecycle& GetLifecycle() { return lifecycle_; }
 
 private:
-    void WakeAndEnable(Component& component);
-    void Disable(Component& component);
-    void QueueStart(Component& component);
-    void RunPendingStarts();
-    void RunUpdates();
-    void RunDeferredDestroys();
-    void DestroyNow(Object* object);
-    void DestroyObjectTree(SceneObject& object);
-    void TearDownComponent(Component& component);
     void Shutdown();
 
     FrameTime time_;
     RoutineScheduler routines_;
     DelayedCalls delayed_;
+    Lifecycle lifecycle_{routines_, delayed_};
     std::shared_ptr<Dispatcher> dispatcher_;
     Statics statics_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
@@ -174,12 +150,6 @@ private:
     Scene* activeScene_ = nullptr;
     std::uint64_t nextSceneHandle_ = 1;
 
-    std::vector<Component*> updateList_;  // creation order; destroyed entries are nulled
-    std::size_t nulledUpdates_ = 0;
-    std::vector<Ref<Component>> pendingStarts_;
-    std::vector<std::shared_ptr<ObjectControl>> destroyQueue_;
-    std::uint64_t nextCreationOrder_ = 1;
-    int wakeBatchDepth_ = 0;
     bool applicationPaused_ = false;
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 // One visitor per component type's fields serves scene loading, instantiation copies, reference
 // listing, the input script's `click TYPE.FIELD` and the binding tests.
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/JsonRecord.h"
@@ -35,11 +38,40 @@ private:
     std::vector<Ref<T>>& list_;
 };
 
-// Any other field (records, enums, lists of values) travels as JSON.
+// Any other field (records, enumerations, lists of values) travels as JSON.
 struct JsonField {
     std::function<Json()> read;
     std::function<void(const Json&)> write;
 };
+
+// An enumeration with a names table (EnumNames.h), found beside it by argument-dependent lookup.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    { EnumNamesOf(value) } -> std::same_as<const EnumNames<E>&>;
+};
+
+template <class E>
+JsonField NamedEnumField(E& value, const EnumNames<E>& names) {
+    return {[&value, &names] {
+                for (const auto& [entry, text] : names) {
+                    if (entry == value) return Json(std::string(text));
+                }
+                return Json(static_cast<int>(value));
+            },
+            [&value, &names](const Json& json) {
+                for (const auto& [entry, text] : names) {
+                    if ((json.is_string() && json.get<std::string>() == text) ||
+                        (json.is_number_integer() && json.get<int>() == static_cast<int>(entry))) {
+                        value = entry;
+                        return;
+                    }
+                }
+                std::string known;
+                for (const auto& [entry, text] : names)
+                    known += (known.empty() ? "" : ", ") + std::string(text);
+                throw std::invalid_argument("is not one of " + known);
+            }};
+}
 
 template <class T>
 struct IsRefList : std::false_type {};
@@ -76,6 +108,9 @@ public:
                              std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
                              std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
             Visit(name, value);
+        } else if constexpr (NamedEnum<T>) {
+            JsonField field = NamedEnumField(value, EnumNamesOf(value));
+            Visit(name, field);
         } else {
             JsonField field{[&value] { return json_detail::ToJson(value); },
                             [&value](const Json& json) { json_detail::FromJson(json, value); }};

@@ -27,7 +27,7 @@ public:
     bool IsDestroying() const { return destroying_; }
 
 protected:
-    friend class Engine;
+    friend class Lifecycle;
     bool destroying_ = false;
 
 private:

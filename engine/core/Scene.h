@@ -33,6 +33,7 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class Lifecycle;
 
     void AdoptRoot(std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject* object);

@@ -35,9 +35,9 @@ void SceneObject::SetActive(bool active) {
     const bool isActive = activeInHierarchy();
     Engine& engine = Engine::Current();
     if (!wasActive && isActive)
-        engine.OnActivated(*this);
+        engine.GetLifecycle().OnActivated(*this);
     else if (wasActive && !isActive)
-        engine.OnDeactivated(*this);
+        engine.GetLifecycle().OnDeactivated(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -102,9 +102,9 @@ void SceneObject::SetParent(SceneObject* parent) {
     const bool isActive = activeInHierarchy();
     Engine& engine = Engine::Current();
     if (!wasActive && isActive)
-        engine.OnActivated(*this);
+        engine.GetLifecycle().OnActivated(*this);
     else if (wasActive && !isActive)
-        engine.OnDeactivated(*this);
+        engine.GetLifecycle().OnDeactivated(*this);
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
@@ -141,7 +141,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
-    Engine::Current().OnComponentAttached(*raw);
+    Engine::Current().GetLifecycle().OnComponentAttached(*raw);
     return raw;
 }
 

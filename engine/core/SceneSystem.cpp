@@ -5,6 +5,12 @@
 
 namespace engine {
 
+const EnumNames<LoadSceneMode>& EnumNamesOf(LoadSceneMode) {
+    static const EnumNames<LoadSceneMode> names{{LoadSceneMode::Single, "Single"},
+                                                {LoadSceneMode::Additive, "Additive"}};
+    return names;
+}
+
 SceneSystem::SceneSystem(Engine& engine, std::shared_ptr<DocumentSource> source)
     : engine_(engine), source_(std::move(source)) {
     engine_.AddFrameSystem(*this);

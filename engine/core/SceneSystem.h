@@ -10,11 +10,13 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 
 namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
+const EnumNames<LoadSceneMode>& EnumNamesOf(LoadSceneMode);
 
 struct SceneLoadResult {
     std::uint64_t handle = 0;  // the loaded scene, see Engine::FindSceneByHandle

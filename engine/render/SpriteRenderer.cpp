@@ -7,6 +7,12 @@
 
 namespace engine {
 
+const EnumNames<SpriteDrawMode>& EnumNamesOf(SpriteDrawMode) {
+    static const EnumNames<SpriteDrawMode> names{{SpriteDrawMode::Simple, "Simple"},
+                                                 {SpriteDrawMode::Sliced, "Sliced"}};
+    return names;
+}
+
 ENGINE_REGISTER_COMPONENT(SpriteRenderer) {
     type.Method("LoadSprite", &SpriteRenderer::LoadSprite);
 }
@@ -17,17 +23,7 @@ void SpriteRenderer::VisitFields(FieldVisitor& visitor) {
     visitor.Field("color", color);
     visitor.Field("flipX", flipX);
     visitor.Field("flipY", flipY);
-    JsonField mode{[this] { return Json(drawMode == SpriteDrawMode::Sliced ? "Sliced" : "Simple"); },
-                   [this](const Json& json) {
-                       if (json == "Simple") {
-                           drawMode = SpriteDrawMode::Simple;
-                       } else if (json == "Sliced") {
-                           drawMode = SpriteDrawMode::Sliced;
-                       } else {
-                           throw std::invalid_argument("expected \"Simple\" or \"Sliced\"");
-                       }
-                   }};
-    visitor.Visit("drawMode", mode);
+    visitor.Field("drawMode", drawMode);
     visitor.Field("size", size);
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
+const EnumNames<SpriteDrawMode>& EnumNamesOf(SpriteDrawMode);
 
 class SpriteRenderer final : public Renderable {
     ENGINE_COMPONENT(SpriteRenderer, Renderable)

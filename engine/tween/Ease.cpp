@@ -170,4 +170,13 @@ std::optional<Ease> EaseFromName(std::string_view name) {
     return std::nullopt;
 }
 
+const EnumNames<Ease>& EnumNamesOf(Ease) {
+    static const EnumNames<Ease> names = [] {
+        EnumNames<Ease> all;
+        for (std::size_t i = 0; i < kNames.size(); ++i) all.emplace_back(static_cast<Ease>(i), kNames[i]);
+        return all;
+    }();
+    return names;
+}
+
 }  // namespace engine

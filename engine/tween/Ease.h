@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 // Authored data stores a curve by its number, so the order is fixed: new curves go at the end.
@@ -53,5 +55,6 @@ float EvaluateEase(Ease ease, float t, float overshoot = kBackOvershoot);
 // "OutBack" and back, for data that names curves; an unknown name answers nothing.
 std::string_view EaseName(Ease ease);
 std::optional<Ease> EaseFromName(std::string_view name);
+const EnumNames<Ease>& EnumNamesOf(Ease);
 
 }  // namespace engine

@@ -57,7 +57,7 @@ std::size_t TweenSystem::ActiveCount() const {
     }));
 }
 
-void TweenSystem::OnTweens() {
+void TweenSystem::OnAnimate() {
     const FrameTime& time = engine_.GetTime();
     const std::uint64_t frame = time.FrameCount();
     const double scaled = time.DeltaTime();

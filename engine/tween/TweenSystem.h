@@ -58,7 +58,7 @@ public:
     // Tweens and sequences that stand on their own and have not ended.
     std::size_t ActiveCount() const;
 
-    void OnTweens() override;
+    void OnAnimate() override;
 
 private:
     void Register(const std::shared_ptr<TweenCore>& core, const Object* target);

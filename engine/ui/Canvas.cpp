@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EnumField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRegistry.h"
@@ -16,10 +15,19 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Canvas) {}
 
-namespace {
+const EnumNames<CanvasRenderMode>& EnumNamesOf(CanvasRenderMode) {
+    static const EnumNames<CanvasRenderMode> names{{CanvasRenderMode::ScreenSpace, "ScreenSpace"},
+                                                   {CanvasRenderMode::WorldSpace, "WorldSpace"}};
+    return names;
+}
 
-const EnumNames<CanvasRenderMode> kRenderModes{{CanvasRenderMode::ScreenSpace, "ScreenSpace"},
-                                               {CanvasRenderMode::WorldSpace, "WorldSpace"}};
+const EnumNames<CanvasMatchMode>& EnumNamesOf(CanvasMatchMode) {
+    static const EnumNames<CanvasMatchMode> names{{CanvasMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                                  {CanvasMatchMode::Expand, "Expand"}};
+    return names;
+}
+
+namespace {
 
 Vec2 ScreenSize() {
     const Engine* engine = Engine::CurrentOrNull();
@@ -32,9 +40,10 @@ Vec2 ScreenSize() {
 
 void Canvas::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
-    VisitEnum(visitor, "renderMode", renderMode, kRenderModes);
+    visitor.Field("renderMode", renderMode);
     visitor.Field("sortOrder", sortOrder);
     visitor.Field("referenceResolution", referenceResolution);
+    visitor.Field("screenMatchMode", screenMatchMode);
     visitor.Field("matchWidthOrHeight", matchWidthOrHeight);
 }
 
@@ -55,8 +64,13 @@ void Canvas::OnDisable() {
     std::erase(UiRegistry::Of(Engine::Current()).canvases, this);
 }
 
-CanvasScale Canvas::ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight) {
+CanvasScale Canvas::ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight,
+                                 CanvasMatchMode mode) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return {1, reference};
+    if (mode == CanvasMatchMode::Expand) {
+        const float factor = std::min(screen.x / reference.x, screen.y / reference.y);
+        return {factor, screen / factor};
+    }
     const float match = Clamp01(matchWidthOrHeight);
     const float logScale = Lerp(std::log2(screen.x / reference.x), std::log2(screen.y / reference.y), match);
     const float factor = std::exp2(logScale);
@@ -68,7 +82,7 @@ CanvasScale Canvas::Scale() const {
         const RectTransform* rect = gameObject().GetComponent<RectTransform>();
         return {1, rect ? rect->sizeDelta : referenceResolution};
     }
-    return ComputeScale(ScreenSize(), referenceResolution, matchWidthOrHeight);
+    return ComputeScale(ScreenSize(), referenceResolution, matchWidthOrHeight, screenMatchMode);
 }
 
 bool Canvas::IsRootCanvas() const {

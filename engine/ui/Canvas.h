@@ -1,9 +1,11 @@
 #pragma once
 // The root of a UI tree. A screen canvas lays its tree out on a reference resolution (1920x1080)
-// scaled to the window to match its height by default: the canvas is always 1080 units tall and as
-// wide as the window's aspect makes it (2520 at 21:9, 1440 at 4:3), so layouts anchor to the edges
-// they belong to and touch targets keep their size relative to the screen height.
-// `matchWidthOrHeight` blends toward matching the width (0) as the usual canvas scalers do.
+// scaled to the window so that the reference fits inside it whole (`Expand`, the default): from 16:9
+// on the canvas is 1080 units tall and as wide as the window's aspect makes it (2400 at 20:9), and in
+// a narrower window 1920 wide and taller (1440 at 4:3), so a layout made for 16:9 never loses its
+// sides on a tablet, layouts anchor to the edges they belong to, and touch targets keep their size.
+// `MatchWidthOrHeight` instead keeps to the height (1) or width (0), or blends between them as the
+// usual canvas scalers do (at 4:3 matching the height leaves a canvas only 1440 wide).
 // Screen canvases draw after the world, lower `sortOrder` first (ties to the older canvas).
 //
 // A world canvas is a UI tree placed in the world through its object's transform (a customer's
@@ -22,6 +24,9 @@ namespace engine {
 class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpace = 0, WorldSpace = 1 };
+const EnumNames<CanvasRenderMode>& EnumNamesOf(CanvasRenderMode);
+enum class CanvasMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
+const EnumNames<CanvasMatchMode>& EnumNamesOf(CanvasMatchMode);
 
 struct CanvasScale {
     float scaleFactor = 1;  // window pixels per reference unit
@@ -35,7 +40,8 @@ public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     int sortOrder = 0;
     Vec2 referenceResolution{1920, 1080};
-    float matchWidthOrHeight = 1;  // 0 matches the width, 1 the height, between blends
+    CanvasMatchMode screenMatchMode = CanvasMatchMode::Expand;
+    float matchWidthOrHeight = 1;  // with MatchWidthOrHeight: 0 matches the width, 1 the height
 
     void VisitFields(FieldVisitor& visitor) override;
     void Awake() override;
@@ -43,7 +49,8 @@ public:
     void OnDisable() override;
 
     // The scale that fits `reference` to a window of `screen` pixels.
-    static CanvasScale ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    static CanvasScale ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight,
+                                    CanvasMatchMode mode = CanvasMatchMode::MatchWidthOrHeight);
     CanvasScale Scale() const;
 
     bool IsRootCanvas() const;

@@ -4,29 +4,31 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/EnumField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Image) {}
 
-namespace {
+const EnumNames<ImageType>& EnumNamesOf(ImageType) {
+    static const EnumNames<ImageType> names{
+        {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}};
+    return names;
+}
 
-const EnumNames<ImageType> kTypes{
-    {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}};
-const EnumNames<FillMethod> kFillMethods{{FillMethod::Horizontal, "Horizontal"},
-                                         {FillMethod::Vertical, "Vertical"},
-                                         {FillMethod::Radial360, "Radial360"}};
-
-}  // namespace
+const EnumNames<FillMethod>& EnumNamesOf(FillMethod) {
+    static const EnumNames<FillMethod> names{{FillMethod::Horizontal, "Horizontal"},
+                                             {FillMethod::Vertical, "Vertical"},
+                                             {FillMethod::Radial360, "Radial360"}};
+    return names;
+}
 
 void Image::VisitFields(FieldVisitor& visitor) {
     Graphic::VisitFields(visitor);
     visitor.Field("sprite", spriteAddress_);
-    VisitEnum(visitor, "imageType", type, kTypes);  // "type" names the component in layouts
+    visitor.Field("imageType", type);  // "type" names the component in layouts
     visitor.Field("preserveAspect", preserveAspect);
-    VisitEnum(visitor, "fillMethod", fillMethod, kFillMethods);
+    visitor.Field("fillMethod", fillMethod);
     visitor.Field("fillOrigin", fillOrigin);
     visitor.Field("fillAmount", fillAmount);
     visitor.Field("fillClockwise", fillClockwise);
@@ -39,7 +41,9 @@ void Image::Awake() {
     if (!spriteAddress_.empty() && !sprite_) LoadSprite(spriteAddress_);
 }
 
-void Image::OnDestroy() { request_.Cancel(); }
+void Image::OnDestroy() {
+    request_.Cancel();
+}
 
 void Image::LoadSprite(const std::string& address) {
     spriteAddress_ = address;

@@ -5,6 +5,7 @@
 // the same way with or without a renderer.
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct Sprite;
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
+const EnumNames<ImageType>& EnumNamesOf(ImageType);
+const EnumNames<FillMethod>& EnumNamesOf(FillMethod);
 
 struct UiVertex {
     Vec2 position;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/EnumField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,14 +12,17 @@ ENGINE_REGISTER_COMPONENT(LayoutGroup) {}
 ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup) {}
 ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup) {}
 
-namespace {
+const EnumNames<TextAnchor>& EnumNamesOf(TextAnchor) {
+    static const EnumNames<TextAnchor> names{
+        {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"}};
+    return names;
+}
 
-const EnumNames<TextAnchor> kAnchors{
-    {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
-    {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
-    {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-    {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
-    {TextAnchor::LowerRight, "LowerRight"}};
+namespace {
 
 // One child's sizes along the line (main) and across it (cross).
 struct Item {
@@ -34,10 +36,6 @@ struct Item {
 Vec2 AnchorFractions(TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
-}
-
-void VisitTextAnchor(FieldVisitor& visitor, std::string_view name, TextAnchor& anchor) {
-    VisitEnum(visitor, name, anchor, kAnchors);
 }
 
 Vec2 PreferredSize(RectTransform& rect) {
@@ -61,7 +59,7 @@ void LayoutGroup::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("padding", padding);
     visitor.Field("spacing", spacing);
-    VisitTextAnchor(visitor, "childAlignment", childAlignment);
+    visitor.Field("childAlignment", childAlignment);
     visitor.Field("childControlWidth", childControlWidth);
     visitor.Field("childControlHeight", childControlHeight);
     visitor.Field("childForceExpandWidth", childForceExpandWidth);

@@ -34,9 +34,9 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+const EnumNames<TextAnchor>& EnumNamesOf(TextAnchor);
 // The anchor as fractions: x from the left, y from the top (0, 0.5 or 1).
 Vec2 AnchorFractions(TextAnchor anchor);
-void VisitTextAnchor(FieldVisitor& visitor, std::string_view name, TextAnchor& anchor);
 
 // The size a rectangle would like inside a layout (see the group's comment).
 Vec2 PreferredSize(RectTransform& rect);

@@ -4,18 +4,20 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/EnumField.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Slider) {}
 
-namespace {
+const EnumNames<SliderDirection>& EnumNamesOf(SliderDirection) {
+    static const EnumNames<SliderDirection> names{{SliderDirection::LeftToRight, "LeftToRight"},
+                                                  {SliderDirection::RightToLeft, "RightToLeft"},
+                                                  {SliderDirection::BottomToTop, "BottomToTop"},
+                                                  {SliderDirection::TopToBottom, "TopToBottom"}};
+    return names;
+}
 
-const EnumNames<SliderDirection> kDirections{{SliderDirection::LeftToRight, "LeftToRight"},
-                                             {SliderDirection::RightToLeft, "RightToLeft"},
-                                             {SliderDirection::BottomToTop, "BottomToTop"},
-                                             {SliderDirection::TopToBottom, "TopToBottom"}};
+namespace {
 
 bool IsVertical(SliderDirection direction) {
     return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
@@ -33,7 +35,7 @@ void Slider::VisitFields(FieldVisitor& visitor) {
     visitor.Field("maxValue", maxValue);
     visitor.Field("wholeNumbers", wholeNumbers);
     visitor.Field("value", value_);
-    VisitEnum(visitor, "direction", direction, kDirections);
+    visitor.Field("direction", direction);
     visitor.Field("fillRect", fillRect);
     visitor.Field("handleRect", handleRect);
 }

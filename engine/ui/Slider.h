@@ -11,6 +11,7 @@
 namespace engine {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+const EnumNames<SliderDirection>& EnumNamesOf(SliderDirection);
 
 class Slider final : public Selectable, public UiDragHandler, public LayoutController {
     ENGINE_COMPONENT(Slider, Selectable)

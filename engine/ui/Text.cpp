@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +18,7 @@ void Text::VisitFields(FieldVisitor& visitor) {
     visitor.Field("text", text_);
     visitor.Field("font", font);
     visitor.Field("fontSize", fontSize);
-    VisitTextAnchor(visitor, "alignment", alignment);
+    visitor.Field("alignment", alignment);
     visitor.Field("wrap", wrap);
     visitor.Field("richText", richText);
     visitor.Field("autoSize", autoSize);
@@ -33,28 +31,18 @@ void Text::VisitFields(FieldVisitor& visitor) {
 void Text::Awake() {
     Graphic::Awake();
     if (spriteAddresses_.empty()) return;
-    AssetCatalog* catalog = Engine::Current().Service<AssetCatalog>();
-    if (!catalog) {
-        Log::Warning("Text on '{}': no asset catalog to load its icons", gameObject().Path());
-        return;
-    }
     icons_.assign(spriteAddresses_.size(), nullptr);
     Ref<Text> self(this);
     for (std::size_t i = 0; i < spriteAddresses_.size(); ++i) {
-        auto handle = catalog->LoadAsync<Sprite>(spriteAddresses_[i]);
-        iconLoads_.push_back(handle);
-        handle->OnCompleted([self, i](AsyncOperation& operation) {
-            if (!self || !operation.Succeeded() || i >= self->icons_.size()) return;
-            self->icons_[i] = static_cast<AsyncResult<std::shared_ptr<const Sprite>>&>(operation).Result();
+        auto& request = *iconRequests_.emplace_back(std::make_unique<SpriteRequest>());
+        request.Load(spriteAddresses_[i], [self, i](std::shared_ptr<const Sprite> icon) {
+            if (self && i < self->icons_.size()) self->icons_[i] = std::move(icon);
         });
     }
 }
 
 void Text::OnDestroy() {
-    if (AssetCatalog* catalog = Engine::Current().Service<AssetCatalog>()) {
-        for (const AsyncOperationPtr& load : iconLoads_) catalog->Release(load);
-    }
-    iconLoads_.clear();
+    iconRequests_.clear();  // releases the icons' loads
 }
 
 void Text::SetIcons(std::vector<std::shared_ptr<const Sprite>> icons) {

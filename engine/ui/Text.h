@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
+#include "engine/render/SpriteRequest.h"
 #include "engine/render/text/TextBlock.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
@@ -51,7 +51,7 @@ private:
     std::string text_;
     std::vector<std::string> spriteAddresses_;
     std::vector<std::shared_ptr<const Sprite>> icons_;
-    std::vector<AsyncOperationPtr> iconLoads_;
+    std::vector<std::unique_ptr<SpriteRequest>> iconRequests_;
     TextBlock block_;
 };
 

@@ -39,7 +39,7 @@ void UiSystem::OnFrameBegin() {
     AttachToRenderer();
 }
 
-void UiSystem::OnTweens() {
+void UiSystem::OnAnimate() {
     Canvas::ForceUpdateCanvases();
 }
 

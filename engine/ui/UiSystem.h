@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class UiSystem final : public FrameSystem {
 public:
     explicit UiSystem(Engine& engine);
@@ -22,14 +24,14 @@ public:
     static constexpr int kDrawPassOrder = 100;
 
     void OnFrameBegin() override;
-    void OnTweens() override;
+    void OnAnimate() override;
 
 private:
     void AttachToRenderer();
 
     Engine& engine_;
     Subscription drawPass_;
-    const void* renderer_ = nullptr;
+    Renderer* renderer_ = nullptr;  // the one the draw pass is on
 };
 
 }  // namespace engine

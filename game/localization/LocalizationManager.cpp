@@ -8,6 +8,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/tasks/TaskExtensions.h"
+#include "game/localization/LocalizationComponent.h"
 
 namespace Brisolo::LocalizationSystem {
 
@@ -45,6 +46,12 @@ void LocalizationManager::VisitFields(engine::FieldVisitor& visitor) {
 void LocalizationManager::OnInitialize() {
     if (!IsTheInstance()) return;  // a duplicate goes at the end of the frame; it must not load anything
     localizationSubject = LocalizationSubject();
+    // Labels that started while no manager was there (a scene loaded ahead of the one holding the
+    // manager) registered nowhere and would never show their text; the others register as they start.
+    for (LocalizationComponent* label :
+         engine::Engine::Current().FindObjectsOfType<LocalizationComponent>()) {
+        if (label->HasStarted()) AddLocalizationObserver(label);
+    }
     localizationDictionary.clear();
     language = ChooseStartLanguage();
     StartLoading();

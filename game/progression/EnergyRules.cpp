@@ -1,7 +1,6 @@
 #include "game/progression/EnergyRules.h"
 
-#include <cmath>
-
+#include "engine/core/Rounding.h"
 #include "game/frame/save/JsonDateTime.h"
 
 namespace Brisolo::Managers::EnergyRules {
@@ -14,8 +13,9 @@ void CatchUpOffline(PlayerData& player, const Models::PlayerConfig& config, engi
     if (periods + player.energyAmount > static_cast<double>(config.initialConfigEnergy)) {
         player.energyAmount = config.initialConfigEnergy;
     } else {
-        // Single precision, then to the nearest whole number with ties to even (the default rounding).
-        player.energyAmount += static_cast<std::int32_t>(std::nearbyint(static_cast<float>(periods)));
+        // Single precision, then to the nearest whole number with ties to even.
+        player.energyAmount +=
+            static_cast<std::int32_t>(engine::RoundHalfToEven(static_cast<float>(periods)));
     }
     player.energyRefillTime = now.AddSeconds(config.energyRefilTime);
 }

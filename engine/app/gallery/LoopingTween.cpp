@@ -15,14 +15,7 @@ void LoopingTween::VisitFields(FieldVisitor& visitor) {
     visitor.Field("scale", scale);
     visitor.Field("rotation", rotation);
     visitor.Field("duration", duration);
-    JsonField easeField{[this] { return Json(std::string(EaseName(ease))); },
-                        [this](const Json& json) {
-                            const auto named =
-                                json.is_string() ? EaseFromName(json.get<std::string>()) : std::nullopt;
-                            if (!named) throw std::invalid_argument("is not the name of an easing curve");
-                            ease = *named;
-                        }};
-    visitor.Visit("ease", easeField);
+    visitor.Field("ease", ease);
     visitor.Field("yoyo", yoyo);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/device/GameArea.h"
 
 namespace engine {
 
@@ -88,13 +89,36 @@ RenderBackend::Size SdlRenderBackend::OutputSize() const {
     return size;
 }
 
+void SdlRenderBackend::SetViewport() {
+    const SDL_Rect rect{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    SDL_RenderSetViewport(renderer_, &rect);
+}
+
 void SdlRenderBackend::BeginFrame(Color clear) {
     batchTexture_ = nullptr;
     batchVertices_.clear();
     batchIndices_.clear();
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The game draws in its area of the window (the Screen's size); a portrait window shows bars.
+    const Size size = OutputSize();
+    const GameArea area =
+        surface_ ? GameArea{0, 0, size.width, size.height} : GameAreaOf(size.width, size.height);
+    viewport_ = {area.x, area.y, area.width, area.height};
+    const bool bars = area.width != size.width || area.height != size.height;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SetViewport();
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    SDL_RenderClear(renderer_);
+    if (!bars) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);  // the viewport only
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
@@ -221,8 +245,12 @@ bool SdlRenderBackend::ReadPixels(Bitmap& out, std::string& error) {
     Flush();
     const Size size = OutputSize();
     Bitmap image(size.width, size.height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
-                             size.width * static_cast<int>(sizeof(Rgba8))) != 0) {
+    // The whole window, bars included.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                                          size.width * static_cast<int>(sizeof(Rgba8)));
+    SetViewport();
+    if (read != 0) {
         error = std::string("the frame could not be read back (") + SDL_GetError() + ")";
         return false;
     }

@@ -40,6 +40,7 @@ public:
     struct Device;
 
 private:
+    void SetViewport();
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
     void Flush();
     SDL_Texture* Upload(const Texture& texture);
@@ -49,6 +50,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned when drawing offscreen
     std::string name_;
+    PixelRect viewport_;  // a window's game area (the whole of an offscreen surface)
     bool software_ = false;
     // Consecutive calls with one texture go to SDL as one batch.
     const Texture* batchTexture_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/text/EmojiPresentation.h"
 
 namespace engine {
 namespace {
@@ -82,16 +83,18 @@ GlyphMetrics TextSystem::Glyph(const FontSpec& font, char32_t codepoint) {
     if (auto it = glyphMetrics_.find(key); it != glyphMetrics_.end()) return it->second;
     GlyphMetrics metrics;
     FontCache::Face* face = FaceFor(font);
+    FontCache::Face* emoji =
+        face && (HasEmojiPresentation(codepoint) || !FontCache::Provides(*face, codepoint)) ? EmojiFace()
+                                                                                            : nullptr;
     if (!face) {
         metrics = approximate_.Glyph(font, codepoint);
-    } else if (FontCache::Provides(*face, codepoint)) {
-        metrics = {FontCache::Advance(*face, codepoint), false};
-    } else if (FontCache::Face* emoji = EmojiFace(); emoji && FontCache::Provides(*emoji, codepoint)) {
+    } else if (emoji && FontCache::Provides(*emoji, codepoint)) {
         // Scaled so the emoji stands as high as the text's line.
         const FontLineMetrics line = Line(font);
         metrics = {std::round((line.ascent + line.descent) * emojiAspect_), true};
     } else {
-        metrics = {FontCache::Advance(*face, codepoint), false};  // the font's missing-glyph box
+        // The font's own glyph, or its missing-glyph box.
+        metrics = {FontCache::Advance(*face, codepoint), false};
     }
     glyphMetrics_.emplace(key, metrics);
     return metrics;

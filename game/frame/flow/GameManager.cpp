@@ -7,6 +7,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/ContentIndexOutOfRange.h"
 #include "game/frame/config/GameConfiguration.h"
@@ -42,16 +43,6 @@ std::int32_t ToInt(double value) {
 
 std::int32_t RoundDown(float value) {
     return ToInt(std::floor(static_cast<double>(value)));
-}
-
-// To the nearest whole number, a half to the even neighbour, whatever the floating-point environment.
-std::int32_t RoundHalfToEven(float value) {
-    const double x = value;
-    const double below = std::floor(x);
-    const double fraction = x - below;
-    if (fraction > 0.5) return ToInt(below + 1);
-    if (fraction < 0.5) return ToInt(below);
-    return ToInt(std::fmod(below, 2.0) == 0 ? below : below + 1);
 }
 
 void ToggleHud(bool enabled) {
@@ -344,7 +335,7 @@ std::optional<RestaurantMap> GameManager::CheckRestaurantsToUnlock() {
 Managers::LevelSaveData GameManager::GetLevelData(float xp, float coins, int stars, int clientServed,
                                                   bool servedAllClients, int totalClients, int customerHappy,
                                                   bool burnedFood, bool throwAwayFood, bool badHumor) {
-    levelParameters.xp = RoundHalfToEven(xp);
+    levelParameters.xp = ToInt(engine::RoundHalfToEven(xp));
     levelParameters.coins = RoundDown(coins);
     levelParameters.stars = stars;
     levelParameters.custommerServerd = clientServed;

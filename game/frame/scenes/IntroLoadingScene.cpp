@@ -34,8 +34,8 @@ void IntroLoadingScene::PickTip() {
     engine::Random* random = engine::Engine::Current().Service<engine::Random>();
     const int count = static_cast<int>(tipMessagesKeys.size());
     const int index = random ? random->Range(0, count) : 0;
-    // The label shows it when it next refreshes (its first activation, or a language change).
-    label->SetKey(tipMessagesKeys[static_cast<std::size_t>(index)]);
+    // Refreshed at once: the label has usually woken (with no key yet) before the widget.
+    label->UpdateText(tipMessagesKeys[static_cast<std::size_t>(index)]);
 }
 
 engine::Routine IntroLoadingScene::TipRoutine() {

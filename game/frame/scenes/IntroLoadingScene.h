@@ -1,6 +1,6 @@
 #pragma once
 // The loading scene's widget: a progress bar that creeps toward the switch's progress (never back)
-// and a loading tip picked at random.
+// and a loading tip picked at random, shown at once and replaced once after a delay.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "game/frame/startup/ScenesLoaderComponent.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/EnumField.h"
 #include "game/frame/scenes/GameSceneManager.h"
 
 namespace Brisolo {
@@ -11,9 +10,7 @@ ENGINE_REGISTER_COMPONENT(ScenesLoaderComponent) {}
 void ScenesLoaderComponent::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("sceneToLoad", sceneToLoad);
-    engine::VisitEnum(
-        visitor, "sceneLoadMode", sceneLoadMode,
-        {{engine::LoadSceneMode::Single, "Single"}, {engine::LoadSceneMode::Additive, "Additive"}});
+    visitor.Field("sceneLoadMode", sceneLoadMode);
 }
 
 void ScenesLoaderComponent::Start() {

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiTweens.h"
 #include "game/frame/views/OffScreenPosition.h"
-#include "game/frame/views/SlideFields.h"
 
 namespace Brisolo {
 
@@ -11,9 +10,9 @@ ENGINE_REGISTER_COMPONENT(UIAnimatedComponent) {}
 
 void UIAnimatedComponent::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
-    VisitDirectionField(visitor, "tweenDirection", tweenDirection);
-    VisitEaseField(visitor, "showTweenType", showTweenType);
-    VisitEaseField(visitor, "hideTweenType", hideTweenType);
+    visitor.Field("tweenDirection", tweenDirection);
+    visitor.Field("showTweenType", showTweenType);
+    visitor.Field("hideTweenType", hideTweenType);
     visitor.Field("hideTweenTime", hideTweenTime);
     visitor.Field("showTweenTime", showTweenTime);
     visitor.Field("tweenOfsset", tweenOfsset);

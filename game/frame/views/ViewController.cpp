@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTweens.h"
 #include "game/frame/views/OffScreenPosition.h"
-#include "game/frame/views/SlideFields.h"
 #include "game/frame/views/ViewManager.h"
 
 namespace Brisolo {
@@ -19,9 +18,9 @@ void ViewController::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("viewContent", viewContent);
     visitor.Field("overrideViewManager", overrideViewManager);
-    VisitDirectionField(visitor, "tweenDirection", tweenDirection);
-    VisitEaseField(visitor, "openTweenType", openTweenType);
-    VisitEaseField(visitor, "closeTweenType", closeTweenType);
+    visitor.Field("tweenDirection", tweenDirection);
+    visitor.Field("openTweenType", openTweenType);
+    visitor.Field("closeTweenType", closeTweenType);
     visitor.Field("closeTweenTime", closeTweenTime);
     visitor.Field("openTweenTime", openTweenTime);
     visitor.Field("tweenOfsset", tweenOfsset);

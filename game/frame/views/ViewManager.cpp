@@ -2,7 +2,6 @@
 
 #include "engine/core/FrameTime.h"
 #include "game/audio/AudioManager.h"
-#include "game/frame/views/SlideFields.h"
 #include "game/frame/views/ViewController.h"
 #include "game/hub/hud/HUDView.h"
 
@@ -12,8 +11,8 @@ ENGINE_REGISTER_COMPONENT(ViewManager) {}
 
 void ViewManager::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
-    VisitEaseField(visitor, "openTweenType", openTweenType);
-    VisitEaseField(visitor, "closeTweenType", closeTweenType);
+    visitor.Field("openTweenType", openTweenType);
+    visitor.Field("closeTweenType", closeTweenType);
     visitor.Field("closeTweenTime", closeTweenTime);
     visitor.Field("openTweenTime", openTweenTime);
     visitor.Field("tweenOfsset", tweenOfsset);

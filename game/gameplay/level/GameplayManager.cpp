@@ -465,7 +465,11 @@ void GameplayManager::SetupPowerUpsModifiers() {
     for (const Slot& slot : slots) {
         const PowerUpData* record = nullptr;
         for (const PowerUpData& data : powerUps->powerupDatas) {
-            if (data.powerUpType == slot.type) record = &data;
+            if (data.powerUpType != slot.type) continue;
+            if (record)
+                engine::Log::Error("Two power-ups of type {}: {} and {}", static_cast<int>(slot.type),
+                                   record->powerUpIconName, data.powerUpIconName);
+            record = &data;
         }
         if (!record || !player || !player->powerUpPlayerData) continue;
         const auto& amounts = player->powerUpPlayerData->powerupAmount;

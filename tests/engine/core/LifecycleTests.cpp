@@ -183,30 +183,3 @@ TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {
 
 }  // namespace
 }  // namespace engine
-
-namespace engine {
-namespace {
-
-// A service whose teardown needs another service: services go in reverse order of installation.
-TEST(EngineServicesTest, ServicesGoLastInstalledFirstWhileEarlierOnesRemain) {
-    struct Base {
-        int value = 7;
-    };
-    struct Dependent {
-        int* seen = nullptr;
-        ~Dependent() {
-            Base* base = Engine::Current().Service<Base>();
-            *seen = base ? base->value : -1;
-        }
-    };
-    int seen = 0;
-    {
-        Engine engine;
-        engine.SetService(std::make_shared<Base>());
-        engine.SetService(std::make_shared<Dependent>()).seen = &seen;
-    }
-    EXPECT_EQ(seen, 7);
-}
-
-}  // namespace
-}  // namespace engine

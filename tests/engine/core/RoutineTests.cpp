@@ -14,8 +14,6 @@ class Runner : public Component {
     ENGINE_COMPONENT(Runner, Component)
 public:
     std::vector<std::uint64_t> resumedOn;
-    int calls = 0;
-    std::vector<int> intCalls;
 
     Routine WaitFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -61,13 +59,29 @@ public:
         co_await NextFrame();
         resumedOn.push_back(2);
     }
-    void Count() { ++calls; }
-    void CountInt(int v) { intCalls.push_back(v); }
+    Routine NextThenEndOfFrame() {
+        co_await NextFrame();
+        co_await EndOfFrame();
+        resumedOn.push_back(Time::FrameCount());
+    }
+    Routine WaitEndsOfFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            co_await EndOfFrame();
+            resumedOn.push_back(Time::FrameCount());
+        }
+    }
+    Routine WaitUntil(const bool* flag) {
+        auto ready = Until([flag] { return *flag; });
+        co_await ready;
+        resumedOn.push_back(Time::FrameCount());
+    }
+    Routine WaitWhileNot(const bool* flag) {
+        auto busy = While([flag] { return !*flag; });
+        co_await busy;
+        resumedOn.push_back(Time::FrameCount());
+    }
 };
-ENGINE_REGISTER_COMPONENT(Runner) {
-    type.Method("Count", &Runner::Count);
-    type.Method("CountInt", &Runner::CountInt);
-}
+ENGINE_REGISTER_COMPONENT(Runner) {}
 
 class RoutineTest : public ::testing::Test {
 protected:
@@ -141,40 +155,42 @@ TEST_F(RoutineTest, ARoutineCanStopItselfSafely) {
     EXPECT_EQ(runner.resumedOn, std::vector<std::uint64_t>{1});
 }
 
-TEST_F(RoutineTest, ZeroSecondInvokeFiresOnTheNextFrame) {
-    runner.Invoke("Count", 0);
-    EXPECT_EQ(runner.calls, 0);
+TEST_F(RoutineTest, EndOfFrameResumesAtTheEndOfTheFrameItWasAwaitedInOrTheNext) {
+    runner.StartRoutine(runner.NextThenEndOfFrame());  // resumes in frame 1's routines, then its end
+    runner.StartRoutine(runner.WaitEndsOfFrames(2));   // awaited outside a frame: frame 1, then 2
     Frames(1);
-    EXPECT_EQ(runner.calls, 1);
+    EXPECT_EQ(runner.resumedOn, (std::vector<std::uint64_t>{1, 1}));
+    Frames(2);
+    EXPECT_EQ(runner.resumedOn, (std::vector<std::uint64_t>{1, 1, 2}));
 }
 
-TEST_F(RoutineTest, PendingInvokesOfOneNameAreIndependentAndCancelTogether) {
-    runner.Invoke("Count", 0.1f);
-    runner.Invoke("Count", 0.2f);
-    EXPECT_TRUE(runner.IsInvoking("Count"));
-    Frames(13);
-    EXPECT_EQ(runner.calls, 2);
-    runner.Invoke("Count", 0.1f);
-    runner.Invoke("Count", 0.2f);
-    runner.CancelInvoke("Count");
-    EXPECT_FALSE(runner.IsInvoking("Count"));
-    Frames(20);
-    EXPECT_EQ(runner.calls, 2);
-}
-
-TEST_F(RoutineTest, InvokesKeepRunningWhileDisabledAndCarryTheirArgument) {
-    runner.Invoke("CountInt", 0.05f, 7);
-    runner.SetEnabled(false);
-    Frames(5);
-    EXPECT_EQ(runner.intCalls, std::vector<int>{7});
-}
-
-TEST_F(RoutineTest, UnknownMethodNamesAreRefused) {
-    runner.Invoke("NoSuchMethod", 0);
-    EXPECT_FALSE(runner.IsInvoking("NoSuchMethod"));
-    EXPECT_FALSE(runner.CallMethod("NoSuchMethod"));
-    EXPECT_TRUE(runner.CallMethod("CountInt", std::string("12")));
-    EXPECT_EQ(runner.intCalls, std::vector<int>{12});
+TEST(RoutineWaitTest, UntilAndWhileCheckTheirConditionOncePerLaterFrame) {
+    struct Case {
+        const char* name;
+        bool waitUntil;  // Until(flag) or While(!flag)
+        bool flagAtStart;
+        int framesBeforeFlip;
+        std::vector<std::uint64_t> resumedOn;
+    };
+    const Case cases[] = {
+        {"Until, true at once: not before the next frame", true, true, 0, {1}},
+        {"While, false at once: not before the next frame", false, true, 0, {1}},
+        {"Until waits for its flag", true, false, 3, {4}},
+        {"While waits for its flag", false, false, 3, {4}},
+    };
+    for (const Case& c : cases) {
+        Engine fresh;
+        Runner& waiter = *fresh.CreateObject("W").AddComponent<Runner>();
+        bool flag = c.flagAtStart;
+        waiter.StartRoutine(c.waitUntil ? waiter.WaitUntil(&flag) : waiter.WaitWhileNot(&flag));
+        EXPECT_TRUE(waiter.resumedOn.empty()) << c.name;
+        for (int i = 0; i < c.framesBeforeFlip; ++i) fresh.Step(kFrame);
+        EXPECT_TRUE(waiter.resumedOn.empty()) << c.name;
+        flag = true;
+        fresh.Step(kFrame);
+        fresh.Step(kFrame);
+        EXPECT_EQ(waiter.resumedOn, c.resumedOn) << c.name;
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/FramePixels.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -40,10 +41,9 @@ constexpr Rgba8 kCream{0xFB, 0xE8, 0xCC, 255};
 constexpr Rgba8 kLightCream{0xFF, 0xF6, 0xE8, 255};
 constexpr Rgba8 kMint{0x5B, 0xBF, 0x8A, 255};
 
-bool Near(const Rgba8& a, const Rgba8& b, int tolerance = 16) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using test_support::Near;
+using test_support::Share;
+
 bool IsBackground(const Rgba8& p) {
     return Near(p, kCream) || Near(p, kLightCream);
 }
@@ -54,24 +54,12 @@ bool IsColourful(const Rgba8& p) {
     return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 70;
 }
 
-// The share of the pixels of `area` (window pixels, clipped to the frame) that pass `test`.
-double Share(const Bitmap& frame, Rect area, const std::function<bool(const Rgba8&)>& test) {
-    const int x0 = std::max(0, static_cast<int>(area.x)), y0 = std::max(0, static_cast<int>(area.y));
-    const int x1 = std::min(frame.Width(), static_cast<int>(area.x + area.width));
-    const int y1 = std::min(frame.Height(), static_cast<int>(area.y + area.height));
-    int hits = 0, total = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x, ++total) hits += test(frame.At(x, y)) ? 1 : 0;
-    }
-    return total ? static_cast<double>(hits) / total : 0;
-}
-
 class GallerySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        platform = SdlPlatform::Create(engine, error);
+        platform = SdlPlatform::Create(engine, WindowSize{}, error);
         if (!platform) GTEST_SKIP() << "no SDL video: " << error;
         auto backend = SdlRenderBackend::CreateForWindow(platform->Window(), error);
         ASSERT_TRUE(backend) << error;

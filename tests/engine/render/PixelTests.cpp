@@ -48,7 +48,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine.SetService(std::make_shared<Screen>());
         std::string error;
-        platform = SdlPlatform::Create(engine, error);
+        platform = SdlPlatform::Create(engine, WindowSize{}, error);
         if (!platform) GTEST_SKIP() << "no SDL video: " << error;
         auto backend = SdlRenderBackend::CreateForWindow(platform->Window(), error);
         ASSERT_TRUE(backend) << error;

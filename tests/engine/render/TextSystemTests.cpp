@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/text/EmojiPresentation.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ TEST_F(TextSystemTest, TheShippedFontsGiveMetricsAndEmojiFallBackToTheColourFont
     const GlyphMetrics burger = text.Glyph(font36, U'\U0001F354');
     EXPECT_TRUE(burger.emoji);
     EXPECT_NEAR(burger.advance, (line.ascent + line.descent) * 136 / 128, 1);
+    // DejaVu draws ☕ and ⭐ as line glyphs, but they show as emoji by default: the colour font's.
+    // ✓ and ✕ are text symbols and stay in the text font.
+    for (char32_t emoji : {U'\u2615', U'\u2B50', U'\u26BD'}) EXPECT_TRUE(text.Glyph(font36, emoji).emoji);
+    for (char32_t symbol : {U'\u2713', U'\u2715', U'\u2605'}) EXPECT_FALSE(text.Glyph(font36, symbol).emoji);
     // Bold is its own face, wider than the regular one.
     EXPECT_GT(text.Glyph({0, true, 36}, U'W').advance, text.Glyph(font36, U'W').advance);
 }
@@ -89,6 +95,17 @@ TEST(TextSystemWithoutFontsTest, LaysOutWithApproximateMetricsAndDrawsNothing) {
     const TextLayout layout = TextLayout::Build(ParseRichText("xy"), {}, text);
     const Bitmap image = text.Rasterize(layout);
     for (const Rgba8& p : image.Pixels()) ASSERT_EQ(p.a, 0);
+}
+
+TEST(EmojiPresentationTest, TellsDefaultEmojiFromTextSymbols) {
+    const std::pair<char32_t, bool> cases[] = {
+        {U'\u2615', true},      {U'\u231A', true},      {U'\u2B50', true},  {U'\U0001F354', true},
+        {U'\U0001F1E6', true},  {U'\U0001FAF8', true},  {U'A', false},      {U'\u2713', false},
+        {U'\u2614' - 1, false}, {U'\u2616', false},     {U'\u2764', false}, {U'\U0001F336', false},
+        {U'\U0001FAF9', false}, {U'\U0001F000', false},
+    };
+    for (const auto& [codepoint, emoji] : cases)
+        EXPECT_EQ(HasEmojiPresentation(codepoint), emoji) << std::hex << static_cast<unsigned>(codepoint);
 }
 
 }  // namespace

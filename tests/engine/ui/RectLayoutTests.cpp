@@ -46,9 +46,28 @@ TEST(CanvasScaleTest, FitsTheReferenceToTheWindow) {
     }
 }
 
+// The default: the reference fits whole, so a 1920-wide layout keeps its sides at 4:3.
+TEST(CanvasScaleTest, ExpandFitsTheWholeReferenceInEveryShape) {
+    const struct {
+        Vec2 window;
+        Vec2 size;
+    } cases[] = {
+        {{1920, 1080}, {1920, 1080}},    {{1280, 720}, {1920, 1080}},   // 16:9
+        {{1024, 768}, {1920, 1440}},     {{2400, 1080}, {2400, 1080}},  // 4:3 grows taller, 20:9 wider
+        {{1080, 1920}, {1920, 3413.3f}},                                // portrait, if a window is one
+    };
+    for (const auto& c : cases) {
+        const CanvasScale scale = Canvas::ComputeScale(c.window, {1920, 1080}, 1, CanvasMatchMode::Expand);
+        EXPECT_NEAR(scale.size.x, c.size.x, 0.1f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(scale.size.y, c.size.y, 0.1f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(scale.size.x * scale.scaleFactor, c.window.x, 0.1f);
+    }
+}
+
 class RectLayoutTest : public UiFixture {};
 
 TEST_F(RectLayoutTest, AnchoredRectanglesFollowTheWindowAtEveryAspect) {
+    canvas->screenMatchMode = CanvasMatchMode::MatchWidthOrHeight;  // the canvas keeps 1080 units of height
     SceneObject& root = *canvasObject;
     RectTransform& close = AddRect(root, "Close", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {96, 96});
     RectTransform& bar = AddRect(root, "Bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-40, 120});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/services/clients/local/LocalAdClient.h"
 #include "game/services/clients/local/LocalAdVideoOverlay.h"
 #include "tests/game/ads/AdTestWorld.h"
@@ -181,6 +182,12 @@ TEST_F(LocalAdClientTest, TheAdvertisingIdIsZeroUntilThePlayerConsents) {
 
 TEST_F(LocalAdClientTest, WithoutAScriptTheStandInVideoIsOnScreenAndThePlayerEndsIt) {
     const LocalAdClient::Options o;
+    // The stand-in's texts come from the text tables.
+    Engine().CreateObject("LocalizationManager").AddComponent<LocalizationSystem::LocalizationManager>();
+    ASSERT_TRUE(harness.RunUntil([] {
+        auto* languages = LocalizationSystem::LocalizationManager::GetInstance();
+        return languages && !languages->LocalizationList().empty();
+    }));
     Start(nullptr);
     AwaitVideo();
 
@@ -209,6 +216,8 @@ TEST_F(LocalAdClientTest, WithoutAScriptTheStandInVideoIsOnScreenAndThePlayerEnd
     ASSERT_FALSE(heard.empty());
     EXPECT_TRUE(heard.back().starts_with("rewarded@"));
     EXPECT_TRUE(overlay->PlayedToEnd());
+    EXPECT_EQ(overlay->headlineText->text(), "<b>Rewarded video</b>");
+    EXPECT_EQ(overlay->countdownText->text(), "Reward earned! Close the video to collect it.");
     overlay->closeButton->Click();
     EXPECT_TRUE(heard.back().starts_with("closed@"));
 }

@@ -1,8 +1,11 @@
 // The shipped text tables: every key the game uses is in every table, and a text's placeholders are the
 // same in every language. A key added anywhere (code, layouts, content, configuration) without a text
-// in all four tables fails here, naming the key and where it was found.
+// in all four tables fails here, naming the key and where it was found; so does a label in a layout,
+// scene or prefab that shows words of its own instead of a key's text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/storage/JsonRecord.h"
 #include "game/localization/LocalizationManager.h"
@@ -40,6 +44,21 @@ std::vector<fs::path> FilesBelow(const fs::path& folder, const std::set<std::str
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file() && extensions.contains(entry.path().extension().string()))
             files.push_back(entry.path());
+    }
+    return files;
+}
+
+// Every layout, scene and prefab, without the widget gallery (a developer's showcase, never shown
+// to players).
+std::vector<fs::path> AuthoredLayouts() {
+    std::vector<fs::path> files;
+    for (const char* folder : {"ui", "scenes", "prefabs"}) {
+        for (const fs::path& file : FilesBelow(kAssets / folder, {".json"})) {
+            const std::string relative = fs::relative(file, kAssets).generic_string();
+            if (relative != "ui/Gallery.json" && !relative.starts_with("ui/gallery/") &&
+                relative != "scenes/gallery.json")
+                files.push_back(file);
+        }
     }
     return files;
 }
@@ -75,8 +94,7 @@ UsedKeys KeysTheGameUses() {
             Use(used, (*it)[1].str(), fs::relative(file, kSources).string());
         }
     }
-    for (const fs::path& file : FilesBelow(kAssets / "ui", {".json"}))
-        Collect(ReadJson(file), {"_key"}, file.filename(), used);
+    for (const fs::path& file : AuthoredLayouts()) Collect(ReadJson(file), {"_key"}, file.filename(), used);
     for (const fs::path& file : FilesBelow(kAssets / "content", {".json"})) {
         const engine::Json content = ReadJson(file);
         const std::string where = "content/" + file.filename().string();
@@ -154,6 +172,90 @@ TEST(ShippedTablesTest, EveryKeyTheGameUsesHasATextInEveryLanguage) {
                 << "language " << language << " has no text for " << key << " (used in " << where << ")";
         }
     }
+}
+
+// Words a label shows: letters left once the rich-text tags are gone (numbers and symbols aside).
+bool HasWords(const std::string& text) {
+    static const std::regex tag("<[^<>]*>");
+    const std::string shown = std::regex_replace(text, tag, "");
+    // ASCII letters, or the two-byte UTF-8 letters of the Latin-1 block (é, ç, ñ...).
+    return std::any_of(shown.begin(), shown.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) == 0xC3;
+    });
+}
+
+// Texts that stay the same in every language: the game's name, and the picker's language names,
+// each written in its own language.
+const std::set<std::string> kUntranslated = {"Brisolo", "English", "Português", "Español", "Français"};
+
+// Labels with words of their own and no localized-text component with a key beside them, as
+// "file: object path: text".
+std::vector<std::string> LiteralLabels(const engine::Json& json, const std::string& path,
+                                       const std::string& file) {
+    std::vector<std::string> found;
+    if (json.is_array()) {
+        for (const auto& value : json) {
+            auto more = LiteralLabels(value, path, file);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        return found;
+    }
+    if (!json.is_object()) return found;
+    const std::string here = json.contains("name") && json["name"].is_string()
+                                 ? path + "/" + json["name"].get<std::string>()
+                                 : path;
+    if (json.contains("components") && json["components"].is_array()) {
+        bool keyed = false;
+        for (const auto& component : json["components"]) {
+            if (component.value("type", "") == "LocalizationComponent" &&
+                !component.value("_key", "").empty())
+                keyed = true;
+        }
+        for (const auto& component : json["components"]) {
+            if (component.value("type", "") != "Text" || !component.contains("text")) continue;
+            const std::string text = component["text"].get<std::string>();
+            const std::string plain = std::regex_replace(text, std::regex("<[^<>]*>"), "");
+            if (HasWords(text) && !keyed && !kUntranslated.contains(plain))
+                found.push_back(file + ": " + here + ": " + text);
+        }
+    }
+    for (const auto& [name, value] : json.items()) {
+        if (name == "components") continue;
+        // A prefab instance's overrides ("Path:Text": {"text": ...}) set texts too.
+        if (name.ends_with(":Text") && value.is_object() && value.contains("text") &&
+            value["text"].is_string() && HasWords(value["text"].get<std::string>())) {
+            found.push_back(file + ": " + here + "/" + name + ": " + value["text"].get<std::string>());
+            continue;
+        }
+        auto more = LiteralLabels(value, here, file);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+TEST(ShippedTablesTest, LayoutLabelsShowTextsFromTheTables) {
+    const std::vector<fs::path> layouts = AuthoredLayouts();
+    ASSERT_GT(layouts.size(), 20u);  // the scan found the layouts, scenes and prefabs
+    for (const fs::path& file : layouts) {
+        for (const std::string& literal :
+             LiteralLabels(ReadJson(file), "", fs::relative(file, kAssets).generic_string()))
+            ADD_FAILURE() << "a label shows its own words instead of a key's text: " << literal;
+    }
+}
+
+TEST(ShippedTablesTest, TheLiteralLabelCheckTellsWordsFromSymbols) {
+    const engine::Json layout = engine::Json::parse(R"({"name": "Root", "children": [
+        {"name": "Words", "components": [{"type": "Text", "text": "<b>Hello</b>"}]},
+        {"name": "Accents", "components": [{"type": "Text", "text": "é"}]},
+        {"name": "Keyed", "components": [{"type": "Text", "text": "Hello"},
+                                          {"type": "LocalizationComponent", "_key": "HelloLocaleKey"}]},
+        {"name": "NoKey", "components": [{"type": "Text", "text": "Hello"}, {"type": "LocalizationComponent"}]},
+        {"name": "Symbols", "components": [{"type": "Text", "text": "<b>✕</b> 12 % ✓"}]},
+        {"name": "Name", "components": [{"type": "Text", "text": "<b>Brisolo</b>"}]},
+        {"name": "Instance", "overrides": {"Panel/Title:Text": {"text": "Hi"}}}]})");
+    EXPECT_EQ(LiteralLabels(layout, "", "f"),
+              (std::vector<std::string>{"f: /Root/Words: <b>Hello</b>", "f: /Root/Accents: é",
+                                        "f: /Root/NoKey: Hello", "f: /Root/Instance/Panel/Title:Text: Hi"}));
 }
 
 TEST(ShippedTablesTest, TablesHaveTheSameKeysAndPlaceholders) {

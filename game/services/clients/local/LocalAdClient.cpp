@@ -115,7 +115,7 @@ void LocalAdClient::ShowInterstitial(const std::string& placement) {
         auto onClosed = [self](bool) {
             if (auto client = self.lock()) (*client)->EndInterstitial();
         };
-        if (OpenOverlay("Advertisement", "Thanks for watching!", {}, onClosed)) return;
+        if (OpenOverlay("AdHeadlineLocaleKey", "AdThanksLocaleKey", {}, onClosed)) return;
     }
     const bool early = interstitialOutcome_ == LocalAdOutcome::ClosedEarly;
     After(early ? options_.closedEarlySeconds : options_.videoSeconds, [this] { EndInterstitial(); });
@@ -164,7 +164,7 @@ void LocalAdClient::ShowRewardedVideo() {
     auto onClosed = [self](bool) {
         if (auto client = self.lock()) (*client)->EndRewardedVideo(false);
     };
-    if (!OpenOverlay("Rewarded video", "Reward earned! Close the video to collect it.", onEnded, onClosed))
+    if (!OpenOverlay("AdRewardedHeadlineLocaleKey", "AdRewardEarnedLocaleKey", onEnded, onClosed))
         PlayRewardedScript(LocalAdOutcome::ClosedEarly);
 }
 
@@ -202,7 +202,7 @@ void LocalAdClient::EndRewardedVideo(bool rewardFollows) {
 
 // ---- shared
 
-LocalAdVideoOverlay* LocalAdClient::OpenOverlay(const std::string& headline, const std::string& endedText,
+LocalAdVideoOverlay* LocalAdClient::OpenOverlay(const std::string& headlineKey, const std::string& endedKey,
                                                 std::function<void()> onEnded,
                                                 std::function<void(bool)> onClosed) {
     engine::DocumentSource* documents = engine_.Service<engine::DocumentSource>();
@@ -218,7 +218,7 @@ LocalAdVideoOverlay* LocalAdClient::OpenOverlay(const std::string& headline, con
         return nullptr;
     }
     engine_.MarkPersistent(*root);  // a scene switch under the video must not end it
-    overlay->Play({headline, endedText, options_.videoSeconds, std::move(onEnded), std::move(onClosed)});
+    overlay->Play({headlineKey, endedKey, options_.videoSeconds, std::move(onEnded), std::move(onClosed)});
     overlay_.Reset(overlay);
     return overlay;
 }

@@ -72,7 +72,7 @@ private:
     void EndRewardedVideo(bool rewarded);
     void ReportReward();
     // The overlay, or null (logged) when its layout cannot be built.
-    LocalAdVideoOverlay* OpenOverlay(const std::string& headline, const std::string& endedText,
+    LocalAdVideoOverlay* OpenOverlay(const std::string& headlineKey, const std::string& endedKey,
                                      std::function<void()> onEnded, std::function<void(bool)> onClosed);
     void ReportImpression(const std::string& adUnit, const std::string& placement);
 

@@ -1,10 +1,12 @@
 #include "game/services/clients/local/LocalAdVideoOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/ui/FieldBinding.h"
+#include "game/localization/LocalizationComponent.h"
 
 namespace Brisolo::Services {
 
@@ -34,7 +36,8 @@ void LocalAdVideoOverlay::Play(Playback playback) {
     remaining_ = playback_.seconds;
     playing_ = true;
     ended_ = false;
-    if (headlineText) headlineText->SetText(playback_.headline);
+    shownSeconds_ = -1;
+    ShowLocalized(headlineText.Get(), playback_.headlineKey);
     ShowCountdown();
 }
 
@@ -51,12 +54,22 @@ void LocalAdVideoOverlay::Update() {
 
 void LocalAdVideoOverlay::ShowCountdown() {
     if (!countdownText) return;
+    // The label changes only when the whole seconds do (0 stands for the end).
+    const int seconds = ended_ ? 0 : std::max(1, static_cast<int>(std::ceil(remaining_)));
+    if (seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
     if (ended_) {
-        countdownText->SetText(playback_.endedText);
+        ShowLocalized(countdownText.Get(), playback_.endedKey);
     } else {
-        const int seconds = static_cast<int>(std::ceil(remaining_));
-        countdownText->SetText("Ends in " + std::to_string(seconds) + " s");
+        ShowLocalized(countdownText.Get(), "AdEndsInLocaleKey", {std::to_string(seconds)});
     }
+}
+
+void LocalAdVideoOverlay::ShowLocalized(engine::Text* label, const std::string& key,
+                                        std::vector<std::string> arguments) {
+    auto* localized =
+        label ? label->gameObject().GetComponent<LocalizationSystem::LocalizationComponent>() : nullptr;
+    if (localized) localized->UpdateText(key, std::move(arguments));
 }
 
 void LocalAdVideoOverlay::Close() {
