@@ -57,12 +57,13 @@ protected:
     StationLockInputs LockInputs(const Models::Text& key = std::nullopt) const;
     // Locks or unlocks by the rule and answers whether the station is usable.
     bool ApplyLockRule(StationLockRule rule, const StationLockInputs& inputs);
+    // A tutorial probe naming this station; the bus drops it while no tutorial runs.
+    void PublishTutorialProbe(EStepType stepType) const;
 
 private:
     InteractableObject& Interactable();
     void FindAnimator();
     bool TutorialStepNamesThis() const;
-    void PublishTutorialProbe(EStepType stepType) const;
 };
 
 }  // namespace Brisolo::Gameplay

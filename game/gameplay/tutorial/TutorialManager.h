@@ -17,12 +17,14 @@ public:
     bool IsTutorialActive = false;
     std::optional<TutorialStep> currentStep;
     bool canPauseGame = true;
+    bool canDispenseBeverage = false;  // a tutorial level's drink machines brew once this is set
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
     // The step being played, or none between steps.
     const TutorialStep* GetCurrentStep() const { return currentStep ? &*currentStep : nullptr; }
     bool CanPauseGame() const { return canPauseGame; }
+    bool CanDispenseBeverage() const { return canDispenseBeverage; }
     // Plays the recipe's tutorial. No restaurant authors tutorial steps yet, so there is nothing to
     // play: the level is handed straight back to its normal start.
     void StartManager(const Models::RecipesModel& recipe);
