@@ -49,7 +49,8 @@ void Coins::CheckForTouch() {
     if (touch.phase != engine::TouchPhase::Ended) return;
     if (!mainCamera) mainCamera.Reset(engine::Camera::Main());
     if (!mainCamera || !boxCollider) return;
-    if (engine::Physics2D::OverlapPoint(mainCamera->ScreenToWorld(touch.position)) != boxCollider.Get()) return;
+    if (engine::Physics2D::OverlapPoint(mainCamera->ScreenToWorld(touch.position)) != boxCollider.Get())
+        return;
     engine::Log::Debug("Touch Coins");
     if (fx) fx->gameObject().SetActive(false);
     if (OnClick) OnClick();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/NotificationManager.h"
 #include "game/gameplay/cook/CharacterTray.h"
@@ -55,6 +56,8 @@ void Customer::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("highPaymentMultiplier", highPaymentMultiplier);
     visitor.Field("mediumPaymentMultiplier", mediumPaymentMultiplier);
     visitor.Field("lowPaymentMultiplier", lowPaymentMultiplier);
+    visitor.Field("walkInFrom", walkInFrom);
+    visitor.Field("walkTime", walkTime);
 }
 
 float Customer::Patience(float modifier, float bonus, int orderTime) {
@@ -99,6 +102,8 @@ int Customer::GetOrderTime() const {
 
 void Customer::StartOrder() {
     Play("kSFXClientArrive");
+    gameObject().transform.localPosition = {walkInFrom.x, walkInFrom.y, 0};
+    engine::MoveLocal(gameObject(), {0, 0, 0}, walkTime);
     Invoke("EnableUI", kBubbleDelay);
 }
 
@@ -170,7 +175,7 @@ void Customer::ChangeHumor(CustomerState state) {
 void Customer::GiveUpItem() {
     order = {};
     waitingOrder = receivedOrder = false;
-    if (customerChair) customerChair->CustomerLeave();
+    if (CustomerChairBehaviour* chair = Chair()) chair->CustomerLeave();
     if (customerState == CustomerState::Angry) SetBadHumor();
     Play("kSFXClientLeaveAngry");
 }
@@ -211,7 +216,7 @@ void Customer::EatingItem() {
 
 void Customer::WaitForEating() {
     payment *= paymentModifier;
-    if (customerChair) customerChair->CustomerServed();
+    if (CustomerChairBehaviour* chair = Chair()) chair->CustomerServed();
     ShowCustomerReward();
     ShowEmotionReward(customerState, CoinRain());
     isEating = false;
@@ -220,16 +225,25 @@ void Customer::WaitForEating() {
 
 void Customer::ShowCustomerReward() {
     switch (customerState) {
-        case CustomerState::Angry: Play("kSFXClientLeaveAngry"); break;
-        case CustomerState::Normal: Play("kSFXClientLeaveNormal"); break;
-        case CustomerState::Happy: Play("kSFXClientLeaveHappy"); break;
-        case CustomerState::None: break;
+        case CustomerState::Angry:
+            Play("kSFXClientLeaveAngry");
+            break;
+        case CustomerState::Normal:
+            Play("kSFXClientLeaveNormal");
+            break;
+        case CustomerState::Happy:
+            Play("kSFXClientLeaveHappy");
+            break;
+        case CustomerState::None:
+            break;
     }
 }
 
 void Customer::ShowEmotionReward(CustomerState state, bool isPowerUpEnabled) {
     if (state == CustomerState::None || !customerUI) return;
-    const char* trigger = state == CustomerState::Angry ? "angry" : state == CustomerState::Normal ? "neutral" : "happy";
+    const char* trigger = state == CustomerState::Angry    ? "angry"
+                          : state == CustomerState::Normal ? "neutral"
+                                                           : "happy";
     customerUI->ShowTip(TipLabel(state, isPowerUpEnabled), trigger);
 }
 
@@ -240,11 +254,16 @@ void Customer::Leave() {
     } else if (anim) {
         anim->SetTrigger(customerState == CustomerState::Normal ? "leave_normal" : "leave_happy");
     }
+    engine::MoveLocal(gameObject(), {walkInFrom.x, walkInFrom.y, 0}, kHideDelay);
     Invoke("DisableCustomer", kHideDelay);
 }
 
 void Customer::DisableCustomer() {
     gameObject().SetActive(false);
+}
+
+CustomerChairBehaviour* Customer::Chair() const {
+    return dynamic_cast<CustomerChairBehaviour*>(customerChair.Get());
 }
 
 void Customer::SetBadHumor() const {

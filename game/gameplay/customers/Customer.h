@@ -8,17 +8,18 @@
 #include "engine/core/Component.h"
 #include "game/content/CustomerOrder.h"
 #include "game/gameplay/customers/CustomerState.h"
+#include "game/gameplay/customers/CustomerUI.h"
+#include "game/gameplay/stations/ObjectBehaviour.h"
 
 namespace Brisolo::Gameplay {
 
 class CharacterTray;
 class CustomerChairBehaviour;
-class CustomerUI;
 
 class Customer : public engine::Component {
     ENGINE_COMPONENT(Customer, engine::Component)
 public:
-    engine::Ref<CustomerChairBehaviour> customerChair;
+    engine::Ref<ObjectBehaviour> customerChair;  // a CustomerChairBehaviour
     engine::Ref<CustomerUI> customerUI;
     bool waitingOrder = false;
     bool decidedOrder = false;
@@ -41,6 +42,8 @@ public:
     float lowPaymentMultiplier = 1.0f;
     std::function<void(CustomerState)> onHumorChange;
     bool isEating = false;
+    engine::Vec2 walkInFrom{0, 0};  // where the figure comes from, from its seat
+    float walkTime = 1.2f;
 
     const Models::CustomerOrder& Order() const { return order; }
     float Payment() const { return payment; }
@@ -74,6 +77,7 @@ public:
     void DisableCustomer();
 
 private:
+    CustomerChairBehaviour* Chair() const;
     void SetBadHumor() const;
 };
 

@@ -50,14 +50,11 @@ Models::RecipesModel RecipeOf(const Models::IngredientItem& item) {
     return restaurants->CheckIfRecipeExist(item.ingredientsModel.ingredientId, item.ingredientStatus);
 }
 
-bool Contains(const std::vector<std::string>& list, const Models::Text& id) {
-    return id && std::find(list.begin(), list.end(), *id) != list.end();
-}
-
 engine::SceneObject* BuildPrefab(const std::string& address, engine::SceneObject* parent) {
     engine::DocumentSource* documents = engine::Engine::Current().Service<engine::DocumentSource>();
     std::string error = "no document source";
-    std::shared_ptr<const engine::Json> document = documents ? documents->LoadDocument(address, error) : nullptr;
+    std::shared_ptr<const engine::Json> document =
+        documents ? documents->LoadDocument(address, error) : nullptr;
     engine::SceneObject* root = document ? engine::InstantiatePrefab(*document, parent) : nullptr;
     if (!root) engine::Log::Error("Customer chair: cannot build {}: {}", address, error);
     return root;
@@ -92,8 +89,9 @@ void CustomerChairBehaviour::OnStart() {
 
 void CustomerChairBehaviour::SetLockedState() {
     const Managers::RestaurantManager* restaurants = Managers::RestaurantManager::GetInstance();
-    const int slots =
-        restaurants && restaurants->CurrentRestaurantData() ? restaurants->GetChairSlotsUnlockedDecorationUpgradable() : 3;
+    const int slots = restaurants && restaurants->CurrentRestaurantData()
+                          ? restaurants->GetChairSlotsUnlockedDecorationUpgradable()
+                          : 3;
     const int index = interactableObject ? interactableObject->OrderIndex() : 1;
     if (slots < index) {
         Lock();
@@ -108,7 +106,8 @@ void CustomerChairBehaviour::SetAutoInteraction(bool on) {
     if (interactableObject) interactableObject->SetAutoInteraction(on);
 }
 
-void CustomerChairBehaviour::SpawnCostumer(const Models::CustomerOrder& order, const std::string& figureTemplate) {
+void CustomerChairBehaviour::SpawnCostumer(const Models::CustomerOrder& order,
+                                           const std::string& figureTemplate) {
     SetAutoInteraction(false);
     customerOrder = order;
     engine::SceneObject* figure = BuildPrefab(figureTemplate, content ? content.Get() : &gameObject());
@@ -158,7 +157,8 @@ bool CustomerChairBehaviour::CheckPossibleOrder(const Items& trays) const {
     for (const auto& item : trays) {
         if (!item || item->itemOverProcessed) return false;
         const Models::RecipesModel recipe = RecipeOf(*item);
-        const Models::IngredientType type = recipe.IsValid() ? recipe.RecipeType() : Models::IngredientType::Dish;
+        const Models::IngredientType type =
+            recipe.IsValid() ? recipe.RecipeType() : Models::IngredientType::Dish;
         if (type == Models::IngredientType::Dish && take(dishes, recipe.id)) continue;
         if (type == Models::IngredientType::Topping && take(toppings, recipe.id)) continue;
         return false;
@@ -178,7 +178,8 @@ bool CustomerChairBehaviour::CheckIfOrderMatch(const Items& trays) const {
         const bool found = std::any_of(trays.begin(), trays.end(), [&](const auto& item) {
             if (!item || item->itemOverProcessed) return false;
             const Models::RecipesModel recipe = RecipeOf(*item);
-            return recipe.IsValid() && recipe.RecipeType() == Models::IngredientType::Dish && recipe.id == dish;
+            return recipe.IsValid() && recipe.RecipeType() == Models::IngredientType::Dish &&
+                   recipe.id == dish;
         });
         if (!found) return false;
     }
@@ -202,7 +203,8 @@ bool CustomerChairBehaviour::CheckBeveragesMatch(const Items& trays) const {
         for (const auto& item : trays) {
             if (!item) continue;
             const Models::RecipesModel recipe = RecipeOf(*item);
-            if (recipe.IsValid() && recipe.RecipeType() == Models::IngredientType::Beverage && recipe.id == drink)
+            if (recipe.IsValid() && recipe.RecipeType() == Models::IngredientType::Beverage &&
+                recipe.id == drink)
                 return true;
         }
     }
@@ -260,15 +262,17 @@ void CustomerChairBehaviour::CreateCoin() {
     const bool coinRain = level && level->PowerUpCoinRainModifier() != 1.0f;
     waitingForCollectCoins = true;
     const CustomerManager* manager = CustomerManager::GetInstance();
-    engine::SceneObject* pile = manager ? BuildPrefab(manager->coinsReference,
-                                                      coinsSpawnPosition ? coinsSpawnPosition.Get() : &gameObject())
-                                        : nullptr;
+    engine::SceneObject* pile =
+        manager ? BuildPrefab(manager->coinsReference,
+                              coinsSpawnPosition ? coinsSpawnPosition.Get() : &gameObject())
+                : nullptr;
     const CustomerState mood = customer ? customer->customerState : CustomerState::None;
     if (customer) customer->Leave();
     const auto* restaurants = Managers::RestaurantManager::GetInstance();
     onCustomerServedDelegate.Raise(restaurants ? restaurants->CurrentRestaurantId() : std::string());
     if (!pile) return;
-    if (CustomerManager* counter = CustomerManager::GetInstance()) counter->CustomerServed(mood == CustomerState::Happy);
+    if (CustomerManager* counter = CustomerManager::GetInstance())
+        counter->CustomerServed(mood == CustomerState::Happy);
     customerCoins.Reset(pile->GetComponent<Coins>());
     if (customerCoins) {
         customerCoins->ShowCoin(mood, !tutorial && coinRain);

@@ -9,13 +9,13 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/Event.h"
 #include "game/content/CustomerOrder.h"
+#include "game/gameplay/customers/Coins.h"
+#include "game/gameplay/customers/Customer.h"
 #include "game/gameplay/stations/ObjectBehaviour.h"
 
 namespace Brisolo::Gameplay {
 
 class CharacterTray;
-class Coins;
-class Customer;
 
 class CustomerChairBehaviour : public ObjectBehaviour {
     ENGINE_COMPONENT(CustomerChairBehaviour, ObjectBehaviour)

@@ -29,7 +29,8 @@ void CustomerManager::VisitFields(engine::FieldVisitor& visitor) {
 
 void CustomerManager::StartManager() {
     chairs.clear();
-    for (CustomerChairBehaviour* chair : engine::Engine::Current().FindObjectsOfType<CustomerChairBehaviour>())
+    for (CustomerChairBehaviour* chair :
+         engine::Engine::Current().FindObjectsOfType<CustomerChairBehaviour>())
         chairs.emplace_back(chair);
     orders.clear();
     const GameplayManager* level = GameplayManager::GetInstance();
@@ -108,7 +109,8 @@ void CustomerManager::UpdateClientText() {
     }
 }
 
-bool CustomerManager::CheckPossibleOrder(const std::vector<std::shared_ptr<Models::IngredientItem>>& trays) const {
+bool CustomerManager::CheckPossibleOrder(
+    const std::vector<std::shared_ptr<Models::IngredientItem>>& trays) const {
     for (const auto& chair : chairs)
         if (chair && chair->HasOrder() && chair->CheckPossibleOrder(trays)) return true;
     return false;

@@ -9,11 +9,10 @@
 #include "game/content/CustomerOrder.h"
 #include "game/content/IngredientItem.h"
 #include "game/frame/SingletonInstance.h"
+#include "game/gameplay/customers/CustomerChairBehaviour.h"
 #include "game/gameplay/customers/CustomersAssetsReference.h"
 
 namespace Brisolo::Gameplay {
-
-class CustomerChairBehaviour;
 
 class CustomerManager : public SingletonInstance<CustomerManager> {
     ENGINE_COMPONENT(CustomerManager, engine::Component)

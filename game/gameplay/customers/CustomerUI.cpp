@@ -101,7 +101,8 @@ std::string CustomerUI::GetImageName(const std::string& recipeId) {
     const Models::RecipesModel recipe = restaurants->GetRecipeById(recipeId);
     const auto item = restaurants->GetIngredientItem(recipe.ingredientId);
     if (!item) return {};
-    return item->ingredientsModel.GetIngredientImageName(recipe.ingredientId, recipe.ingredientStatus).value_or("");
+    return item->ingredientsModel.GetIngredientImageName(recipe.ingredientId, recipe.ingredientStatus)
+        .value_or("");
 }
 
 void CustomerUI::ShowPicture(engine::SpriteRenderer* image, const std::string& recipeId) {
@@ -137,9 +138,15 @@ void CustomerUI::UpdateWaitingBar(float value) {
 void CustomerUI::SetWaitingBarColor(CustomerState mood) {
     if (!waitingBarProgress) return;
     switch (mood) {
-        case CustomerState::Angry: waitingBarProgress->color = {0.91f, 0.33f, 0.24f, 1}; break;
-        case CustomerState::Normal: waitingBarProgress->color = {0.97f, 0.77f, 0.28f, 1}; break;
-        default: waitingBarProgress->color = {0.36f, 0.75f, 0.54f, 1}; break;
+        case CustomerState::Angry:
+            waitingBarProgress->color = {0.91f, 0.33f, 0.24f, 1};
+            break;
+        case CustomerState::Normal:
+            waitingBarProgress->color = {0.97f, 0.77f, 0.28f, 1};
+            break;
+        default:
+            waitingBarProgress->color = {0.36f, 0.75f, 0.54f, 1};
+            break;
     }
 }
 

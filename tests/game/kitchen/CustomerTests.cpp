@@ -20,10 +20,11 @@ TEST(CustomerTipTest, TheTipFollowsTheMoodAndCoinRainAddsThirtyPoints) {
         bool coinRain;
         const char* label;
     };
-    for (Case c : {Case{CustomerState::Angry, false, "0% Tip!"}, Case{CustomerState::Normal, false, "10% Tip!"},
-                   Case{CustomerState::Happy, false, "20% Tip!"}, Case{CustomerState::Angry, true, "30% Tip!"},
-                   Case{CustomerState::Normal, true, "40% Tip!"}, Case{CustomerState::Happy, true, "50% Tip!"},
-                   Case{CustomerState::None, true, ""}}) {
+    for (Case c :
+         {Case{CustomerState::Angry, false, "0% Tip!"}, Case{CustomerState::Normal, false, "10% Tip!"},
+          Case{CustomerState::Happy, false, "20% Tip!"}, Case{CustomerState::Angry, true, "30% Tip!"},
+          Case{CustomerState::Normal, true, "40% Tip!"}, Case{CustomerState::Happy, true, "50% Tip!"},
+          Case{CustomerState::None, true, ""}}) {
         EXPECT_EQ(TipLabel(c.mood, c.coinRain), c.label) << static_cast<int>(c.mood) << c.coinRain;
     }
 }
@@ -57,8 +58,8 @@ protected:
     }
 
     CustomerChairBehaviour& Chair(int orderIndex) {
-        InteractableObject& station = Station("customerChair" + std::to_string(orderIndex), "customerChair", seat,
-                                              {3.0f * static_cast<float>(orderIndex), 1}, orderIndex);
+        InteractableObject& station = Station("customerChair" + std::to_string(orderIndex), "customerChair",
+                                              seat, {3.0f * static_cast<float>(orderIndex), 1}, orderIndex);
         station.gameObject().AddComponent<engine::SpriteRenderer>();
         return *station.gameObject().AddComponent<CustomerChairBehaviour>();
     }
@@ -71,7 +72,8 @@ protected:
 
     // Waits for a customer at the chair whose bubble is up.
     Customer* WaitForOrder(CustomerChairBehaviour& chair, double seconds = 20) {
-        if (!RunUntil([&] { return chair.customer && chair.customer->decidedOrder; }, seconds)) return nullptr;
+        if (!RunUntil([&] { return chair.customer && chair.customer->decidedOrder; }, seconds))
+            return nullptr;
         run->Step();
         return chair.customer.Get();
     }
@@ -97,9 +99,10 @@ TEST_F(CustomerTest, TheMoodFollowsThePatienceRatioAndSetsThePaymentFactor) {
         float factor;
         bool badMood;
     };
-    for (Case c : {Case{1, CustomerState::Happy, 1.2f, false}, Case{0.6f, CustomerState::Happy, 1.2f, false},
-                   Case{0.59f, CustomerState::Normal, 1.1f, false}, Case{0.3f, CustomerState::Normal, 1.1f, false},
-                   Case{0.29f, CustomerState::Angry, 1.0f, true}}) {
+    for (Case c :
+         {Case{1, CustomerState::Happy, 1.2f, false}, Case{0.6f, CustomerState::Happy, 1.2f, false},
+          Case{0.59f, CustomerState::Normal, 1.1f, false}, Case{0.3f, CustomerState::Normal, 1.1f, false},
+          Case{0.29f, CustomerState::Angry, 1.0f, true}}) {
         EXPECT_EQ(customer->ProcessPatience(c.ratio), c.mood) << c.ratio;
         EXPECT_FLOAT_EQ(customer->paymentModifier, c.factor) << c.ratio;
         EXPECT_EQ(level->ClientsWithBadHumor(), c.badMood) << c.ratio;
@@ -112,7 +115,8 @@ TEST_F(CustomerTest, ASeatedCustomerWaitsWithTheLevelsPatienceAndItsBubbleComesA
     Customer& customer = *chairs[0]->customer;
     EXPECT_FALSE(customer.customerUI->hud->activeSelf());
     const float modifier = customer.patienceModifier;
-    EXPECT_FLOAT_EQ(customer.realWaitingTime, Customer::Patience(modifier, level->BonusPercentageModifier(), 5));
+    EXPECT_FLOAT_EQ(customer.realWaitingTime,
+                    Customer::Patience(modifier, level->BonusPercentageModifier(), 5));
     RunFor(2.9);
     EXPECT_FALSE(customer.decidedOrder);
     RunFor(0.2);
@@ -145,7 +149,7 @@ TEST_F(CustomerTest, ACustomerWhoseFourthChairIsNotUpgradedSitsOnlyOnTheFirstThr
     // The chair upgrade opens three chairs at its first levels and four from its third.
     EXPECT_FALSE(chairs[2]->IsLocked());
     EXPECT_TRUE(chairs[3]->IsLocked());
-    EXPECT_EQ(chairs[3]->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
+    EXPECT_EQ(chairs[3]->gameObject().GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
     Managers::PlayerManager::GetInstance()->SaveUpgradeData("CoffeeShop", "chairUpgradable", 2, false);
     level->ForceBehaviousUpdate();
     EXPECT_FALSE(chairs[3]->IsLocked());
@@ -169,7 +173,8 @@ TEST_F(CustomerTest, CollectingAPileAddsThePaymentTimesTheCoinRainModifier) {
         ASSERT_TRUE(RunUntil([&] { return chair.WaitingForCollectCoins(); }, 3)) << c.modifier;
         ASSERT_TRUE(chair.customerCoins) << c.modifier;
         EXPECT_EQ(chair.customerCoins->ShownIndex(), c.heap) << c.modifier;
-        EXPECT_EQ(customer->customerUI->tipShown, TipLabel(CustomerState::Happy, c.modifier != 1)) << c.modifier;
+        EXPECT_EQ(customer->customerUI->tipShown, TipLabel(CustomerState::Happy, c.modifier != 1))
+            << c.modifier;
         const float before = level->LevelCoins();
         const float payment = customer->Payment();
         EXPECT_GT(payment, 0);
@@ -212,8 +217,10 @@ TEST_F(CustomerTest, WrongTraysAreKeptByTheCook) {
 
 TEST_F(CustomerTest, TheServedEventComesOncePerPileAndDrinksRaiseNoDishEvent) {
     std::vector<std::string> served, dishes;
-    auto a = CustomerChairBehaviour::onCustomerServedDelegate.Subscribe([&](std::string id) { served.push_back(id); });
-    auto b = CustomerChairBehaviour::onDishDeliveredDelegate.Subscribe([&](std::string id) { dishes.push_back(id); });
+    auto a = CustomerChairBehaviour::onCustomerServedDelegate.Subscribe(
+        [&](std::string id) { served.push_back(id); });
+    auto b = CustomerChairBehaviour::onDishDeliveredDelegate.Subscribe(
+        [&](std::string id) { dishes.push_back(id); });
     StartLevel();
     Customer* customer = WaitForOrder(*chairs[0]);
     ASSERT_NE(customer, nullptr);
