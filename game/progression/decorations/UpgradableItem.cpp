@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/frame/sprites/AtlasSpriteLoader.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/progression/RestaurantManager.h"
 
@@ -36,16 +35,13 @@ void UpgradableItem::UpdateImage() {
                            level, imagesNames.size());
         return;
     }
-    const std::string& name = imagesNames[static_cast<std::size_t>(level)];
-    const std::string atlas = loaded ? restaurants->RestaurantDecorationAtlasPath().value_or("") : "";
+    auto* gameplay = GameplayManager::GetInstance();
+    if (!gameplay) return;
     engine::Ref<engine::SpriteRenderer> renderer = spriteRenderer;
-    const auto show = [renderer](const std::shared_ptr<const engine::Sprite>& sprite) {
-        if (renderer && sprite) renderer->sprite = sprite;
-    };
-    if (auto* loader = AtlasSpriteLoader::GetInstance())
-        loader->GetSprite(atlas, name, show);
-    else if (renderer && !atlas.empty() && name != "0" && !name.empty())
-        renderer->LoadSprite(AtlasSpriteLoader::SpriteAddress(atlas, name));
+    gameplay->GetDecorationSprite(imagesNames[static_cast<std::size_t>(level)],
+                                  [renderer](const std::shared_ptr<const engine::Sprite>& sprite) {
+                                      if (renderer && sprite) renderer->sprite = sprite;
+                                  });
 }
 
 }  // namespace Brisolo::Gameplay
