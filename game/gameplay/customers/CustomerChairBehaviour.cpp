@@ -36,7 +36,7 @@ namespace {
 constexpr float kRemoveDelay = 1;
 constexpr float kTutorialCoinDelay = 0.3f;
 // Where the customer sits and where its coins land, from the chair's centre.
-constexpr engine::Vec2 kSeat{0, 0.35f};
+constexpr engine::Vec2 kSeat{0, 0.55f};
 constexpr engine::Vec2 kCoinsSpot{0, -0.55f};
 
 bool TutorialActive() {
