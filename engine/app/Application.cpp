@@ -89,8 +89,7 @@ int Application::OpenPlatform(Session& session) const {
     if (options_.headless) {
         session.platform = CreateHeadlessPlatform(session.engine);
         // Headless time is virtual: it starts at the real present and moves with the frames.
-        const SystemClock system;
-        session.clock = std::make_shared<FakeClock>(system.UtcNow(), system.Now() - system.UtcNow());
+        session.clock = FakeClock::AtSystemNow();
         return 0;
     }
     std::string error;

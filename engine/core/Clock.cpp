@@ -11,6 +11,34 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
+// The machine's zone rules, through localtime_r/mktime.
+DateTime SystemUtcToLocal(DateTime utc) {
+    const std::time_t seconds =
+        static_cast<std::time_t>(FloorDiv(utc.Ticks() - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    std::tm local{};
+    // Without zone information the machine runs on UTC.
+    if (!localtime_r(&seconds, &local)) return utc.WithKind(DateTimeKind::Local);
+    return utc.AddTicks(local.tm_gmtoff * TimeSpan::TicksPerSecond).WithKind(DateTimeKind::Local);
+}
+
+DateTime SystemLocalToUtc(DateTime local) {
+    std::tm fields{};
+    fields.tm_year = local.Year() - 1900;
+    fields.tm_mon = local.Month() - 1;
+    fields.tm_mday = local.Day();
+    fields.tm_hour = local.Hour();
+    fields.tm_min = local.Minute();
+    fields.tm_sec = local.Second();
+    fields.tm_isdst = -1;  // let the zone rules decide
+    fields.tm_wday = -1;   // mktime sets it on success; -1 is also a valid time_t, so test this instead
+    const std::time_t seconds = std::mktime(&fields);
+    if (fields.tm_wday == -1) return local.WithKind(DateTimeKind::Utc);
+    const std::int64_t subSecond = local.Ticks() % TimeSpan::TicksPerSecond;
+    return DateTime(
+        DateTime::UnixEpochTicks + static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond + subSecond,
+        DateTimeKind::Utc);
+}
+
 }  // namespace
 
 DateTime Clock::ToUtc(DateTime time) const {
@@ -44,34 +72,21 @@ DateTime SystemClock::UtcNow() const {
 }
 
 DateTime SystemClock::UtcToLocal(DateTime utc) const {
-    const std::time_t seconds =
-        static_cast<std::time_t>(FloorDiv(utc.Ticks() - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
-    std::tm local{};
-    // Without zone information the machine runs on UTC.
-    if (!localtime_r(&seconds, &local)) return utc.WithKind(DateTimeKind::Local);
-    return utc.AddTicks(local.tm_gmtoff * TimeSpan::TicksPerSecond).WithKind(DateTimeKind::Local);
+    return SystemUtcToLocal(utc);
 }
 
 DateTime SystemClock::LocalToUtc(DateTime local) const {
-    std::tm fields{};
-    fields.tm_year = local.Year() - 1900;
-    fields.tm_mon = local.Month() - 1;
-    fields.tm_mday = local.Day();
-    fields.tm_hour = local.Hour();
-    fields.tm_min = local.Minute();
-    fields.tm_sec = local.Second();
-    fields.tm_isdst = -1;  // let the zone rules decide
-    fields.tm_wday = -1;   // mktime sets it on success; -1 is also a valid time_t, so test this instead
-    const std::time_t seconds = std::mktime(&fields);
-    if (fields.tm_wday == -1) return local.WithKind(DateTimeKind::Utc);
-    const std::int64_t subSecond = local.Ticks() % TimeSpan::TicksPerSecond;
-    return DateTime(
-        DateTime::UnixEpochTicks + static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond + subSecond,
-        DateTimeKind::Utc);
+    return SystemLocalToUtc(local);
 }
 
 FakeClock::FakeClock(DateTime utcNow, TimeSpan utcOffset, std::optional<DaylightSavingRule> daylightSaving)
     : utcNow_(utcNow.WithKind(DateTimeKind::Utc)), utcOffset_(utcOffset), daylightSaving_(daylightSaving) {}
+
+std::shared_ptr<FakeClock> FakeClock::AtSystemNow() {
+    auto clock = std::make_shared<FakeClock>(SystemClock().UtcNow());
+    clock->systemZone_ = true;
+    return clock;
+}
 
 DateTime FakeClock::UtcNow() const {
     std::lock_guard lock(mutex_);
@@ -95,11 +110,13 @@ void FakeClock::Advance(double seconds) {
 void FakeClock::SetUtcOffset(TimeSpan utcOffset) {
     std::lock_guard lock(mutex_);
     utcOffset_ = utcOffset;
+    systemZone_ = false;
 }
 
 void FakeClock::SetDaylightSaving(std::optional<DaylightSavingRule> rule) {
     std::lock_guard lock(mutex_);
     daylightSaving_ = rule;
+    systemZone_ = false;
 }
 
 DateTime FakeClock::StandardToLocal(DateTime standard) const {
@@ -115,11 +132,13 @@ DateTime FakeClock::StandardToLocal(DateTime standard) const {
 
 DateTime FakeClock::UtcToLocal(DateTime utc) const {
     std::lock_guard lock(mutex_);
+    if (systemZone_) return SystemUtcToLocal(utc);
     return StandardToLocal(utc + utcOffset_).WithKind(DateTimeKind::Local);
 }
 
 DateTime FakeClock::LocalToUtc(DateTime local) const {
     std::lock_guard lock(mutex_);
+    if (systemZone_) return SystemLocalToUtc(local);
     const DateTime standardUtc = (local - utcOffset_).WithKind(DateTimeKind::Utc);
     if (daylightSaving_) {
         const DateTime savingUtc = standardUtc - daylightSaving_->shift;

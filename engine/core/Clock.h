@@ -1,8 +1,10 @@
 #pragma once
 // The wall clock as an injected service. Every feature timer compares local time with saved dates, so
 // the local<->UTC rules sit behind this interface: the system clock asks the C library, the fake clock
-// (tests, headless runs) has its own offset and daylight-saving rule, so nothing ever changes TZ.
+// of tests has its own offset and daylight-saving rule, so nothing ever changes TZ; the fake clock of
+// headless runs asks the C library like the system clock.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -59,17 +61,22 @@ struct DaylightSavingRule {
     TimeSpan shift = TimeSpan(1, 0, 0);
 };
 
-// A clock that moves only when told to. Safe to read from any thread. A wall time the clocks skipped
-// is read with the standard offset; one they passed twice as the later (standard time) instant.
+// A clock that moves only when told to. Safe to read from any thread. With its own zone rules, a wall
+// time the clocks skipped is read with the standard offset; one they passed twice as the later
+// (standard time) instant.
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(DateTime utcNow = DateTime(2024, 1, 1, DateTimeKind::Utc), TimeSpan utcOffset = {},
                        std::optional<DaylightSavingRule> daylightSaving = std::nullopt);
+    // Virtual time for headless runs: it starts at the real present and reads local time by the
+    // machine's zone rules for each instant, as the system clock does.
+    static std::shared_ptr<FakeClock> AtSystemNow();
 
     DateTime UtcNow() const override;
     void SetUtcNow(DateTime utcNow);  // the ticks are taken as UTC whatever the kind
     void SetNow(DateTime localNow);   // the ticks are taken as local wall time
     void Advance(double seconds);
+    // Either one puts the clock on its own zone rules.
     void SetUtcOffset(TimeSpan utcOffset);
     void SetDaylightSaving(std::optional<DaylightSavingRule> rule);
 
@@ -84,6 +91,7 @@ private:
     DateTime utcNow_;
     TimeSpan utcOffset_;
     std::optional<DaylightSavingRule> daylightSaving_;
+    bool systemZone_ = false;
 };
 
 }  // namespace engine

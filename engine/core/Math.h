@@ -1,6 +1,8 @@
 #pragma once
 // Small value types shared by the whole engine.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -43,6 +45,19 @@ inline float Lerp(float a, float b, float t) {
 }
 inline float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+// 32-bit sums and differences that stop at the type's limits instead of overflowing.
+constexpr std::int32_t SaturateToInt32(std::int64_t value) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < low ? low : (value > high ? high : value));
+}
+constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    return SaturateToInt32(std::int64_t{a} + b);
+}
+constexpr std::int32_t SaturatingSubtract(std::int32_t a, std::int32_t b) {
+    return SaturateToInt32(std::int64_t{a} - b);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/NotificationManager.h"
 #include "game/frame/config/GameConstants.h"
@@ -454,37 +455,38 @@ LevelUpReward PlayerManager::GetLevelUpReward() const {
 
 void PlayerManager::AddSC(int valueToAdd) {
     if (NoProfile("AddSC")) return;
-    playerData->scAmount += valueToAdd;
+    playerData->scAmount = engine::SaturatingAdd(playerData->scAmount, valueToAdd);
     SaveGame();
 }
 
 void PlayerManager::RemoveSC(int valueToAdd) {
     if (NoProfile("RemoveSC")) return;
-    playerData->scAmount -= valueToAdd;
+    playerData->scAmount = engine::SaturatingSubtract(playerData->scAmount, valueToAdd);
     SaveGame();
 }
 
 void PlayerManager::AddHC(int valueToAdd) {
     if (NoProfile("AddHC")) return;
-    playerData->hcAmount += valueToAdd;
+    playerData->hcAmount = engine::SaturatingAdd(playerData->hcAmount, valueToAdd);
     SaveGame();
 }
 
 void PlayerManager::RemoveHC(int valueToAdd) {
     if (NoProfile("RemoveHC")) return;
-    playerData->hcAmount -= valueToAdd;
+    playerData->hcAmount = engine::SaturatingSubtract(playerData->hcAmount, valueToAdd);
     SaveGame();
 }
 
 void PlayerManager::AddEnergy(int valueToAdd) {
     if (NoProfile("AddEnergy")) return;
-    playerData->energyAmount = std::min(playerData->energyAmount + valueToAdd, EnergyMaximum());
+    playerData->energyAmount =
+        std::min(engine::SaturatingAdd(playerData->energyAmount, valueToAdd), EnergyMaximum());
     SaveGame();
 }
 
 void PlayerManager::RemoveEnergy(int valueToAdd) {
     if (NoProfile("RemoveEnergy")) return;
-    playerData->energyAmount -= valueToAdd;
+    playerData->energyAmount = engine::SaturatingSubtract(playerData->energyAmount, valueToAdd);
     if (playerData->energyAmount < 0 && !HasEnergyFreeTime()) {
         playerData->energyAmount = 0;
         SaveGame();

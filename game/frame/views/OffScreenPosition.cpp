@@ -15,10 +15,9 @@ engine::Vec2 ScreenTopRight(const engine::Camera& camera) {
 
 engine::Vec2 OffScreenPosition(engine::Ref<engine::Camera>& camera, engine::Vec2 initialPosition,
                                engine::Vec2 size, UITweenDirection direction, float offset) {
-    if (!camera) {
-        camera.Reset(engine::Camera::Main());
-        return {0, 0};
-    }
+    // The camera known at start-up may have gone with its scene: the one there now places the slide.
+    if (!camera) camera.Reset(engine::Camera::Main());
+    if (!camera) return {0, 0};
     const engine::Vec2 corner = ScreenTopRight(*camera);
     const float x = initialPosition.x;
     const float y = initialPosition.y;

@@ -12,9 +12,8 @@ namespace Brisolo {
 // The top-right corner of the screen in scene units, through `camera`.
 engine::Vec2 ScreenTopRight(const engine::Camera& camera);
 
-// The off-screen place of an element whose on-screen place is `initialPosition`. Without a live
-// camera it looks the main camera up for the next call and answers the origin, so the first slide
-// after a camera went away starts from (or ends at) the element's local origin.
+// The off-screen place of an element whose on-screen place is `initialPosition`. When the camera
+// known is gone it takes the main camera of the moment; with no camera at all it answers the origin.
 engine::Vec2 OffScreenPosition(engine::Ref<engine::Camera>& camera, engine::Vec2 initialPosition,
                                engine::Vec2 size, UITweenDirection direction, float offset);
 

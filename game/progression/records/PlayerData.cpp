@@ -20,11 +20,11 @@ void PlayerData::LoadSaveData() {
     energyRefillTime = JsonDateTime::FromText(tempTime).value_or(now);
     energyFreeTimeDate = JsonDateTime::FromText(energyFreeTime).value_or(now);
 
-    std::map<std::string, RestaurantSaveData> restaurants;
+    RestaurantRecords restaurants;
     if (restaurantSaveDataList) {
         for (const RestaurantSaveData& restaurant : *restaurantSaveDataList) {
             const std::string id = restaurant.restaurantId.value_or("");
-            // Ids are unique in any file this game wrote; of two, the later one is kept.
+            // Ids are unique in any file this game wrote; of two, the later one is kept in the first's place.
             if (!restaurants.insert_or_assign(id, restaurant).second)
                 engine::Log::Warning("Saved restaurant \"{}\" appears twice; the later record is kept", id);
         }

@@ -1,14 +1,14 @@
 #pragma once
 // The player profile: flags, wallet, energy, tutorials and one record per restaurant met. The
-// restaurants live in a map by id in memory and in a list in the file; the energy dates in date-time
-// members in memory and in date texts in the file.
+// restaurants live in a map by id in memory (in the order of the loaded list, then the order met) and
+// in a list in the file; the energy dates in date-time members in memory and in date texts in the file.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/InsertionOrderedMap.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/ISaveData.h"
 #include "game/frame/save/SaveClock.h"
@@ -35,7 +35,8 @@ struct PlayerData : ISaveData {
     bool upgradeTutorialComplete = false;
     bool hasConnectedToSocialNetwork = false;
     std::int32_t materialAmount = 0;
-    std::optional<std::map<std::string, RestaurantSaveData>> restaurantSaveDataDictionary;  // not saved
+    using RestaurantRecords = engine::InsertionOrderedMap<std::string, RestaurantSaveData>;
+    std::optional<RestaurantRecords> restaurantSaveDataDictionary;          // not saved
     std::optional<std::vector<RestaurantSaveData>> restaurantSaveDataList;  // saved form of the map
     engine::DateTime energyRefillTime = SaveClock().Now();                  // not saved
     engine::DateTime energyFreeTimeDate = SaveClock().Now();                // not saved
@@ -46,7 +47,7 @@ struct PlayerData : ISaveData {
     bool hasReachedRatingLevel = false;
     bool hasRated = false;
 
-    // The map's records into the list (in id order) and the refill time into its text. The
+    // The map's records into the list (in the map's order) and the refill time into its text. The
     // free-energy text is left alone: its grant writes it together with the date.
     void PrepareSaveData() override;
     // Both energy dates from their texts (the present when a text is empty) and the map from the list.

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -131,6 +132,34 @@ TEST(ClockTest, SystemClockReadsTheRealUtcTime) {
     const auto seconds = (now.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
     EXPECT_EQ(now.Kind(), kUtc);
     EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(std::time(nullptr)), 5.0);
+}
+
+// The headless clock reads local time as the machine does at every instant: a local midnight maps to
+// the system's instant and back to itself, summer and winter alike. A second run of these tests under
+// a zone with daylight saving (tests/engine/core/CMakeLists.txt) makes the seasons differ.
+TEST(HeadlessClockTest, ReadsLocalTimeByTheMachinesZoneRules) {
+    const std::shared_ptr<FakeClock> clock = FakeClock::AtSystemNow();
+    const SystemClock system;
+    const DateTime midnight = clock->Today();
+    EXPECT_EQ(midnight.TimeOfDay(), TimeSpan());
+    EXPECT_EQ(clock->ToUtc(midnight), system.ToUtc(midnight));
+    EXPECT_EQ(clock->ToLocal(clock->ToUtc(midnight)), midnight);
+    for (int month : {1, 7}) {
+        const DateTime noon(midnight.Year(), month, 15, 12, 0, 0, kUtc);
+        EXPECT_EQ(clock->ToLocal(noon), system.ToLocal(noon)) << "month " << month;
+        const DateTime localMidnight(midnight.Year(), month, 15, DateTimeKind::Local);
+        EXPECT_EQ(clock->ToUtc(localMidnight), system.ToUtc(localMidnight)) << "month " << month;
+    }
+    EXPECT_NEAR((clock->UtcNow() - system.UtcNow()).TotalSeconds(), 0.0, 5.0);
+}
+
+TEST(HeadlessClockTest, MovesOnlyWhenToldAndAnOwnOffsetReplacesTheMachinesRules) {
+    const std::shared_ptr<FakeClock> clock = FakeClock::AtSystemNow();
+    const DateTime start = clock->UtcNow();
+    clock->Advance(90);
+    EXPECT_EQ(clock->UtcNow(), start.AddSeconds(90));
+    clock->SetUtcOffset(TimeSpan(5, 30, 0));
+    EXPECT_EQ(clock->ToLocal(start), start.WithKind(DateTimeKind::Local) + TimeSpan(5, 30, 0));
 }
 
 }  // namespace

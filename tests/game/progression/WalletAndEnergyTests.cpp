@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,50 @@ TEST_F(WalletTest, AddingEnergyStopsAtTheMaximumAndCoinsAnnounceTheGainAfterTheC
     EXPECT_EQ(run->Profile().scAmount, 250);
     EXPECT_EQ(events, (std::vector<std::string>{"changed", "changed", "gained 50"}));
     EXPECT_EQ(economy->GetCurrentPlayerEnergy(), 50);
+}
+
+// Balances stop at the 32-bit limits instead of wrapping; below zero stays allowed.
+TEST_F(WalletTest, BalancesSaturateAtThe32BitLimits) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr int kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* operation;
+        int before;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"AddSC", kMax, 1, kMax},        {"AddSC", kMin, -1, kMin},    {"AddSC", -5, 3, -2},
+        {"RemoveSC", kMin, 1, kMin},     {"RemoveSC", 0, kMin, kMax},  {"RemoveSC", 3, 5, -2},
+        {"AddHC", kMax, 1, kMax},        {"AddHC", 2, kMax, kMax},     {"AddHC", kMin, kMin, kMin},
+        {"RemoveHC", kMin + 1, 5, kMin}, {"RemoveHC", -1, kMax, kMin}, {"RemoveHC", 0, 1, -1},
+        {"AddEnergy", kMax, 1, 50},      {"AddEnergy", 45, kMax, 50},  {"AddEnergy", kMin, -1, kMin},
+    };
+    for (const Case& c : cases) {
+        const std::string operation = c.operation;
+        PlayerData& profile = run->Profile();
+        int& balance = operation.ends_with("SC")   ? profile.scAmount
+                       : operation.ends_with("HC") ? profile.hcAmount
+                                                   : profile.energyAmount;
+        balance = c.before;
+        if (operation == "AddSC") economy->AddSC(c.value);
+        if (operation == "RemoveSC") economy->RemoveSC(c.value);
+        if (operation == "AddHC") economy->AddHC(c.value);
+        if (operation == "RemoveHC") economy->RemoveHC(c.value);
+        if (operation == "AddEnergy") economy->AddEnergy(c.value, false);
+        EXPECT_EQ(balance, c.expected) << operation << "(" << c.value << ") from " << c.before;
+    }
+}
+
+// Inside a free-energy window a charge keeps what is below zero; it stops at the lower limit.
+TEST_F(WalletTest, AFreeWindowChargeStopsAtTheLowerLimit) {
+    run->Player().SetInfiniteLifeForPerMinute(30);
+    run->Profile().energyAmount = std::numeric_limits<std::int32_t>::min() + 2;
+    run->Player().RemoveEnergy(10);
+    EXPECT_EQ(run->Profile().energyAmount, std::numeric_limits<std::int32_t>::min());
+    run->Profile().energyAmount = 3;
+    run->Player().RemoveEnergy(10);
+    EXPECT_EQ(run->Profile().energyAmount, -7);
 }
 
 TEST_F(WalletTest, TheCurrencyCheckSpendsNothing) {

@@ -149,7 +149,7 @@ TEST_F(SaveRecordsTest, AbsentListsStayAbsentAndWrittenOnesComeBackEvenWhenEmpty
     EXPECT_EQ(written.restaurantId, "");
 }
 
-TEST_F(SaveRecordsTest, PlayerDataSavesItsRestaurantsAsAListAndRebuildsTheMapById) {
+TEST_F(SaveRecordsTest, PlayerDataSavesItsRestaurantsAsAListInTheOrderMetAndRebuildsTheMapById) {
     PlayerData player;
     player.restaurantSaveDataDictionary.emplace();
     for (const char* id : {"Pier", "CoffeeShop"}) {
@@ -162,7 +162,7 @@ TEST_F(SaveRecordsTest, PlayerDataSavesItsRestaurantsAsAListAndRebuildsTheMapByI
     player.PrepareSaveData();
     ASSERT_TRUE(player.restaurantSaveDataList);
     ASSERT_EQ(player.restaurantSaveDataList->size(), 2u);
-    EXPECT_EQ(player.restaurantSaveDataList->front().restaurantId, "CoffeeShop");
+    EXPECT_EQ(player.restaurantSaveDataList->front().restaurantId, "Pier");
     EXPECT_EQ(player.tempTime, JsonDateTime::ToText(player.energyRefillTime));
 
     PlayerData loaded = Read<PlayerData>(Dump(player));
@@ -175,6 +175,28 @@ TEST_F(SaveRecordsTest, PlayerDataSavesItsRestaurantsAsAListAndRebuildsTheMapByI
     EXPECT_EQ(loaded.energyRefillTime, player.energyRefillTime);
     // Never granted: the free-energy end is the present, so no free energy remains.
     EXPECT_EQ(loaded.energyFreeTimeDate, LocalNow());
+}
+
+// A list in another order than by id is written back in its own order; a restaurant met later goes
+// last, and of an id listed twice the later record is kept in the first one's place.
+TEST_F(SaveRecordsTest, PlayerDataKeepsTheLoadedRestaurantOrderThenTheOrderMet) {
+    PlayerData loaded = Read<PlayerData>(
+        R"({"restaurantSaveDataList":[{"restaurantId":"Japanese"},{"restaurantId":"CoffeeShop","prestigeLevel":1},)"
+        R"({"restaurantId":"BurgerShop"},{"restaurantId":"CoffeeShop","prestigeLevel":2}]})");
+    loaded.LoadSaveData();
+    ASSERT_TRUE(loaded.restaurantSaveDataDictionary);
+    (*loaded.restaurantSaveDataDictionary)["Pier"].restaurantId = "Pier";
+    (*loaded.restaurantSaveDataDictionary)["Japanese"].prestigeLevel = 3;  // a known one keeps its place
+    loaded.PrepareSaveData();
+    ASSERT_TRUE(loaded.restaurantSaveDataList);
+    std::vector<std::string> ids;
+    std::vector<int> prestige;
+    for (const RestaurantSaveData& restaurant : *loaded.restaurantSaveDataList) {
+        ids.push_back(restaurant.restaurantId.value_or("?"));
+        prestige.push_back(restaurant.prestigeLevel);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"Japanese", "CoffeeShop", "BurgerShop", "Pier"}));
+    EXPECT_EQ(prestige, (std::vector<int>{3, 2, 0, 0}));
 }
 
 TEST_F(SaveRecordsTest, PlayerDataWithoutRestaurantsOrDatesLoadsWithAnEmptyMapAndThePresent) {

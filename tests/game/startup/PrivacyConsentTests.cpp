@@ -2,6 +2,8 @@
 // the pop-up version that stays in its screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -9,7 +11,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/text/TextBlock.h"
 #include "engine/ui/FadingGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/progression/AuthoredRecord.h"
 #include "game/services/privacy/PrivacyIDFAView.h"
 #include "game/services/privacy/PublisherLinks.h"
@@ -209,6 +217,59 @@ TEST(PrivacyConsentTest, ConsentSceneLaunchesAfterItsFadeOrAtOnceWithoutFader) {
         world.harness.RunFor(0.1);
         EXPECT_EQ(world.Loaded(3), c.launchedWithinATenth);
         EXPECT_TRUE(world.harness.RunUntil([&] { return world.Loaded(3); }, 0.35));
+    }
+}
+
+// In every shipped language the title is bold like every pop-up's, and each link keeps to one line,
+// in link colour over an underline as wide as its text, inside its button.
+TEST(PrivacyConsentTest, TheTitleIsBoldAndTheLinksLookLikeLinksInEveryLanguage) {
+    for (const char* locale : {"en_US.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        test_support::HarnessOptions boot;
+        boot.bootGame = true;
+        boot.localeEnvironment = {{"LANG", locale}};
+        StartupWorld world(boot);
+        ASSERT_TRUE(world.harness.RunUntil(
+            [&] { return world.Engine().FindObjectOfType<PrivacyIDFAView>() != nullptr; }, 10));
+        world.harness.RunFor(0.5);
+        auto* manager = LocalizationSystem::LocalizationManager::GetInstance();
+        ASSERT_NE(manager, nullptr);
+        engine::TextSystem& fonts = world.Engine().Service<engine::Renderer>()->Text();
+
+        auto* title = world.Engine().Find("PrivacyConsent/Content/Title")->GetComponent<engine::Text>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), manager->GetTextByKey("PrivacyTitleLocaleKey"));
+        engine::TextBlock titleBlock;
+        titleBlock.SetText(title->text());
+        titleBlock.SetStyle(title->Style());
+        const engine::TextLayout& titleLayout = titleBlock.Layout(fonts, title->rectTransform().Size(), 1);
+        const auto& glyphs = titleLayout.Glyphs();
+        ASSERT_FALSE(glyphs.empty());
+        EXPECT_EQ(std::count_if(glyphs.begin(), glyphs.end(), [](const auto& g) { return g.font.bold; }),
+                  static_cast<std::ptrdiff_t>(glyphs.size()));
+
+        const engine::Color message =
+            world.Engine().Find("PrivacyConsent/Content/Message")->GetComponent<engine::Text>()->color;
+        for (const char* link : {"PrivacyPolicyLink", "TermsOfServiceLink"}) {
+            SCOPED_TRACE(link);
+            engine::SceneObject* button = world.Engine().Find(std::string(kLinks) + link);
+            ASSERT_NE(button, nullptr);
+            auto* label = button->FindChild("Label")->GetComponent<engine::Text>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->text().empty());
+            engine::TextBlock block;
+            block.SetText(label->text());
+            block.SetStyle(label->Style());
+            const engine::Vec2 size = label->rectTransform().Size();
+            EXPECT_EQ(block.Layout(fonts, size, 1).Lines().size(), 1u) << label->text();
+            EXPECT_LE(size.x, button->GetComponent<engine::RectTransform>()->Size().x) << label->text();
+            EXPECT_NE(label->color, message);
+            engine::SceneObject* underline = label->gameObject().FindChild("Underline");
+            ASSERT_NE(underline, nullptr);
+            EXPECT_EQ(underline->GetComponent<engine::Image>()->color, label->color);
+            EXPECT_NEAR(underline->GetComponent<engine::RectTransform>()->Size().x, block.ContentSize().x,
+                        1.0f);
+        }
     }
 }
 

@@ -115,16 +115,29 @@ TEST_F(ViewControllerTest, TheOffScreenPlaceLiesBeyondTheEdgeOfTheDirection) {
     }
 }
 
-TEST_F(ViewControllerTest, AfterItsCameraIsGoneTheNextPlaceIsTheOriginAndTheOneAfterUsesTheNewCamera) {
+// The start-up scene's camera goes with that scene; the first slide after it uses the camera of the
+// scene loaded since, and only with no camera at all does a slide start from the origin.
+TEST_F(ViewControllerTest, AfterItsCameraIsGoneTheNextPlaceUsesTheCameraThereThen) {
+    auto& a = MakeView<ViewsTestA>("A");
+    Frames(1);
+    engine.Destroy(&camera->gameObject());
+    Frames(1);
+    EXPECT_EQ(a.GetTeweenPosition(), (engine::Vec2{0, 0}));
+    engine.CreateObject("New Camera").AddComponent<engine::Camera>();
+    EXPECT_NEAR(a.GetTeweenPosition().x, 100 - (8.8889f + 800 + 750), 1e-2);
+}
+
+TEST_F(ViewControllerTest, TheFirstOpenAfterTheCameraChangedSlidesInFromOffScreen) {
     auto& a = MakeView<ViewsTestA>("A");
     Frames(1);
     engine.Destroy(&camera->gameObject());
     Frames(1);
     engine.CreateObject("New Camera").AddComponent<engine::Camera>();
-    const engine::Vec2 first = a.GetTeweenPosition();
-    EXPECT_EQ(first, (engine::Vec2{0, 0}));
-    const engine::Vec2 second = a.GetTeweenPosition();
-    EXPECT_NEAR(second.x, 100 - (8.8889f + 800 + 750), 1e-2);
+    a.OpenView();
+    Frames(1);
+    EXPECT_LT(ContentPosition(a).x, 0);  // on its way in from the left, not already in place
+    RunFor(1.5);
+    EXPECT_NEAR(ContentPosition(a).x, 100, 1e-3);
 }
 
 TEST_F(ViewControllerTest, TheFaderIsFoundByNameAndFadesToItsKindOfOpacity) {
