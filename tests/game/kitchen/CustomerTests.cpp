@@ -78,6 +78,19 @@ protected:
         return chair.customer.Get();
     }
 
+    // The chair whose customer shows its order next, wherever it sat down.
+    CustomerChairBehaviour* NextWaitingChair(double seconds = 15) {
+        CustomerChairBehaviour* found = nullptr;
+        RunUntil(
+            [&] {
+                for (CustomerChairBehaviour* chair : chairs)
+                    if (chair->customer && chair->customer->waitingOrder) found = chair;
+                return found != nullptr;
+            },
+            seconds);
+        return found;
+    }
+
     void HandCoffee(CustomerChairBehaviour& chair) {
         cook->GetAllTrays()[0]->InsertItem(Coffee());
         chair.Use(std::nullopt);
@@ -165,9 +178,10 @@ TEST_F(CustomerTest, CollectingAPileAddsThePaymentTimesTheCoinRainModifier) {
     const Case cases[] = {{1, 1, 2}, {2, 2, 5}, {0, 1, 5}};
     for (const Case& c : cases) {
         level->powerUpCoinRainModifier = c.modifier;
-        CustomerChairBehaviour& chair = *chairs[0];
-        Customer* customer = WaitForOrder(chair);
-        ASSERT_NE(customer, nullptr) << c.modifier;
+        CustomerChairBehaviour* waiting = NextWaitingChair();
+        ASSERT_NE(waiting, nullptr) << c.modifier;
+        CustomerChairBehaviour& chair = *waiting;
+        Customer* customer = chair.customer.Get();
         HandCoffee(chair);
         ASSERT_TRUE(customer->IsEating());
         ASSERT_TRUE(RunUntil([&] { return chair.WaitingForCollectCoins(); }, 3)) << c.modifier;
@@ -245,14 +259,8 @@ TEST_F(CustomerTest, AnUncollectedPileKeepsItsChairSoTheNextCustomerTakesAnother
 TEST_F(CustomerTest, TheLevelIsWonWhenEveryCustomerIsServed) {
     StartLevel();
     for (int served = 0; served < 3; ++served) {
-        CustomerChairBehaviour* chair = nullptr;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                for (CustomerChairBehaviour* candidate : chairs)
-                    if (candidate->customer && candidate->customer->waitingOrder) chair = candidate;
-                return chair != nullptr;
-            },
-            15));
+        CustomerChairBehaviour* chair = NextWaitingChair();
+        ASSERT_NE(chair, nullptr) << served;
         HandCoffee(*chair);
         ASSERT_TRUE(RunUntil([&] { return chair->WaitingForCollectCoins(); }, 3));
         chair->GetCoins();
