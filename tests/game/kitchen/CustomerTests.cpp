@@ -292,9 +292,13 @@ TEST_F(CustomerTest, AContinueBringsThreeMoreCustomersLedByTheFirstOrders) {
     manager->customersExited = 3;
     RunFor(0.1);
     ASSERT_TRUE(manager->gameOver);
+    const std::size_t queued = manager->orders.size();
     manager->TryAgain();
     EXPECT_EQ(manager->totalCustomers, 6);
-    EXPECT_EQ(manager->orders.size(), 3u);
+    // Behind what is still queued.
+    EXPECT_EQ(manager->orders.size(), queued + 3);
+    EXPECT_EQ(manager->orders.back().clientId, level->Level().customerOrder[2].clientId);
+    EXPECT_EQ(manager->orders[queued].clientId, level->Level().customerOrder[0].clientId);
     EXPECT_FALSE(manager->gameOver);
     EXPECT_FLOAT_EQ(manager->spawTime, manager->customerSpawnMaxDelay);
 }
