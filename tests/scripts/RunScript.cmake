@@ -2,8 +2,12 @@
 # given log texts (separated by "|") appear in that order.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+set(seed)
+if(DEFINED SEED)
+  set(seed --seed "${SEED}")
+endif()
 execute_process(
-  COMMAND "${BRISOLO}" --headless --data-dir "${WORK_DIR}" --input-script "${SCRIPT}" --quit-after 90
+  COMMAND "${BRISOLO}" --headless ${seed} --data-dir "${WORK_DIR}" --input-script "${SCRIPT}" --quit-after 150
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(log "${out}${err}")
 if(NOT rc EQUAL 0)

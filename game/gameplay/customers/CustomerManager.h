@@ -1,45 +1,67 @@
 #pragma once
-// The customers of a restaurant scene. The customers part of the kitchen fills in their arrival,
-// orders, patience and payment; until then a level runs with no customers, and the level manager
-// and the cook need only these members.
+// The customers of a level: the queue of its orders, the chairs, the arrival timer from the season,
+// the served, happy and departed counts, and the end of the level once every customer is done.
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/content/CustomerOrder.h"
 #include "game/content/IngredientItem.h"
 #include "game/frame/SingletonInstance.h"
+#include "game/gameplay/customers/CustomerChairBehaviour.h"
+#include "game/gameplay/customers/CustomersAssetsReference.h"
 
 namespace Brisolo::Gameplay {
-
-// Coins and experience every served item earns on top of its ingredient's base values.
-struct CustomersParams {
-    float proccesSC = 0;
-    float proccesXP = 0;
-};
 
 class CustomerManager : public SingletonInstance<CustomerManager> {
     ENGINE_COMPONENT(CustomerManager, engine::Component)
 public:
-    int customersServed = 0;
+    CustomersAssetsReference customersAssetsReference;
+    std::string coinsReference;  // prefab of the coin pile
+    std::deque<Models::CustomerOrder> orders;
+    std::vector<engine::Ref<CustomerChairBehaviour>> chairs;
+    float customerSpawnMinDelay = 0;
+    float customerSpawnMaxDelay = 0;
+    float customerSpawnFirstDelay = 0;
+    double customerItemDeliverBonusPercentage = 0;
     int customersHappy = 0;
-    CustomersParams customersParams;
+    int customersExited = 0;
+    int customersServed = 0;
+    float spawTime = 0;
+    bool spawCustomer = false;
+    bool gameOver = false;
+    bool gameStarted = false;
+    int totalCustomers = 0;
+
+    int CustomersServed() const { return customersServed; }
+    int CustomersHappy() const { return customersHappy; }
+    const CustomersAssetsReference& GetCustomersAssetsReference() const { return customersAssetsReference; }
+    double GetCustomerItemDeliverBonusPercentage() const { return customerItemDeliverBonusPercentage; }
+    const CustomersParams& GetCustomersParams() const { return customersAssetsReference.customersParams; }
 
     void VisitFields(engine::FieldVisitor& visitor) override;
+    void Update() override;
 
-    // Finds the chairs and queues the level's orders.
     void StartManager();
-    void StartCustomerSpawn();
-    bool HasCustomersEating() const { return false; }
-    // Pays the coins still waiting at the chairs into the level.
-    void GetAllCoins() {}
-    void DeleteAllCoins() {}
-    // Seats three more customers after a paid continue.
-    void TryAgain() {}
-    void GameOver() {}
+    void StartCustomerSpawn() { spawCustomer = true; }
+    void AddCustomer();
+    void CustomerServed(bool isSatisfied);
+    void UpdateClientText();
     // Whether these items, in this order, could still become the order of a waiting customer.
-    virtual bool CheckPossibleOrder(const std::vector<std::shared_ptr<Models::IngredientItem>>&) const {
-        return false;
-    }
-    const CustomersParams& GetCustomersParams() const { return customersParams; }
+    virtual bool CheckPossibleOrder(const std::vector<std::shared_ptr<Models::IngredientItem>>& trays) const;
+    bool HasCustomersEating() const;
+    // Pays the piles still waiting and the customers still eating into the level.
+    void GetAllCoins();
+    void GameOver();
+    void DeleteAllCoins();
+    void RemoveCustomers();
+    // Three more customers after a paid continue, led by the level's first three orders.
+    void TryAgain();
+    void AddCustomerTutorial(int orderIndex);
+
+private:
+    void Seat(CustomerChairBehaviour& chair);
 };
 
 }  // namespace Brisolo::Gameplay

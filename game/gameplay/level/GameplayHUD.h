@@ -13,6 +13,8 @@ public:
     float totalTime = 0;
     float shownTime = 0;
     float coins = 0;
+    int customersServed = 0;
+    int customersHappy = 0;
     int levelNumber = 0;
     Models::StarsTier tiers;
     bool shown = false;
@@ -22,6 +24,8 @@ public:
     void SetTotalTime(float seconds) { totalTime = seconds; }
     void UpdateTime(float seconds) { shownTime = seconds; }
     void AddCoins(float amount) { coins += amount; }
+    void AddCustomerServed(int count) { customersServed = count; }
+    void AddCustomerHappy(int count) { customersHappy = count; }
     void HideHud() { shown = false; }
 };
 

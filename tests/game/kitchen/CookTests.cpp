@@ -173,7 +173,8 @@ protected:
 };
 
 TEST_F(TrayTest, PriceAndExperienceAddProcessingExtrasAndCountsFromTwo) {
-    customers->customersParams = {2.0f, 1.7f};
+    customers->customersAssetsReference.customersParams.proccesSC = 2.0f;
+    customers->customersAssetsReference.customersParams.proccesXP = 1.7f;
     struct Case {
         int baseSC, baseXP, processCount;
         bool hardMode;
