@@ -19,7 +19,7 @@
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/progression/RestaurantManager.h"
-#include "game/progression/decorations/UpgradableItem.h"
+#include "game/gameplay/decorations/UpgradableItem.h"
 
 namespace Brisolo::Gameplay {
 
