@@ -1,5 +1,7 @@
 #include "game/progression/save/SaveFile.h"
 
+#include "engine/storage/JsonStreamReader.h"
+
 namespace Brisolo::Managers {
 namespace {
 
@@ -22,6 +24,14 @@ void SaveFile::PrepareSaveData() {
 
 void SaveFile::LoadSaveData() {
     ForEachConvertedSection(*this, [](ISaveData& section) { section.LoadSaveData(); });
+}
+
+void engine_json_write(engine::JsonWriter& writer, const SaveFile& file) {
+    engine_json_write(writer, static_cast<const ProfileSections&>(file));
+}
+
+engine::JsonTarget engine_json_member(SaveFile& file, std::string_view key) {
+    return engine_json_member(static_cast<ProfileSections&>(file), key);
 }
 
 }  // namespace Brisolo::Managers

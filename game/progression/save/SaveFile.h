@@ -51,5 +51,8 @@ inline void to_json(::engine::Json& json, const SaveFile& file) {
 inline void from_json(const ::engine::Json& json, SaveFile& file) {
     from_json(json, static_cast<ProfileSections&>(file));
 }
+// The streamed writer and reader see the file as its sections, like the tree ones above.
+void engine_json_write(::engine::JsonWriter& writer, const SaveFile& file);
+::engine::JsonTarget engine_json_member(SaveFile& file, std::string_view key);
 
 }  // namespace Brisolo::Managers

@@ -11,8 +11,8 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/frame/save/SaveClock.h"
 #include "game/frame/save/SaveEnvelope.h"
-#include "game/progression/save/SaveFileReader.h"
 #include "game/frame/save/SavePaths.h"
+#include "game/progression/save/SaveFileReader.h"
 #include "game/services/clients/ServiceClients.h"
 
 namespace Brisolo::Managers {
