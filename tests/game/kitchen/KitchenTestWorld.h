@@ -18,32 +18,11 @@
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/stations/InteractableObject.h"
 #include "game/gameplay/stations/NotificationHandler.h"
+#include "tests/game/kitchen/BusRecorder.h"
 #include "tests/game/progression/ProgressionTestRun.h"
 #include "tests/support/TempDir.h"
 
 namespace Brisolo::Gameplay::kitchen_test {
-
-// Collects what the event bus carries.
-class BusRecorder final : public INotificationObserver {
-public:
-    struct Event {
-        NotificationEvents tag;
-        NotificationEventsValue value;
-        std::any payload;
-    };
-    void OnNotify(NotificationEvents tag, NotificationEventsValue value, const std::any& param) override {
-        events.push_back({tag, value, param});
-    }
-    std::vector<std::string> Executed() const {
-        std::vector<std::string> types;
-        for (const Event& e : events) {
-            if (e.value == NotificationEventsValue::InteractableExecuted)
-                types.push_back(std::any_cast<std::string>(e.payload));
-        }
-        return types;
-    }
-    std::vector<Event> events;
-};
 
 class KitchenTestWorld : public ::testing::Test {
 protected:

@@ -20,46 +20,11 @@
 #include "game/gameplay/stations/InteractionCheck.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/gameplay/tutorial/TutorialStep.h"
+#include "tests/game/kitchen/BusRecorder.h"
 #include "tests/game/progression/ProgressionTestRun.h"
 #include "tests/support/TempDir.h"
 
 namespace Brisolo::Gameplay::station_test {
-
-// What the event bus carries.
-class BusRecorder final : public INotificationObserver {
-public:
-    struct Event {
-        NotificationEvents tag;
-        NotificationEventsValue value;
-        std::any payload;
-    };
-    void OnNotify(NotificationEvents tag, NotificationEventsValue value, const std::any& param) override {
-        events.push_back({tag, value, param});
-    }
-    std::vector<InteractionCheck> Clicks() const {
-        std::vector<InteractionCheck> clicks;
-        for (const Event& e : events) {
-            if (e.value == NotificationEventsValue::InteractableClick)
-                clicks.push_back(std::any_cast<InteractionCheck>(e.payload));
-        }
-        return clicks;
-    }
-    std::vector<TutorialStep> Probes() const {
-        std::vector<TutorialStep> probes;
-        for (const Event& e : events) {
-            if (e.tag == NotificationEvents::TutorialEvents)
-                probes.push_back(std::any_cast<TutorialStep>(e.payload));
-        }
-        return probes;
-    }
-    bool Saw(NotificationEventsValue value) const {
-        for (const Event& e : events) {
-            if (e.value == value) return true;
-        }
-        return false;
-    }
-    std::vector<Event> events;
-};
 
 class StationKitchen : public ::testing::Test {
 protected:
