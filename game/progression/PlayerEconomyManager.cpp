@@ -140,4 +140,15 @@ bool PlayerEconomyManager::CheckCurrency(int softCurrency, int hardCurrency) {
     return false;
 }
 
+bool PlayerEconomyManager::OpenCurrencyOfferViewController(CurrencyOfferRequest request) {
+    ViewManager* views = ViewManager::GetInstance();
+    if (!views || !views->GetViewController(kCurrencyOfferViewController)) {
+        engine::Log::Error(
+            "PlayerEconomyManager.OpenCurrencyOfferViewController: there is no currency-offer popup");
+        return false;
+    }
+    views->PopViewController(kCurrencyOfferViewController, std::any(std::move(request)));
+    return true;
+}
+
 }  // namespace Brisolo::Managers

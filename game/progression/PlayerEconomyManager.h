@@ -5,6 +5,7 @@
 // the player is short.
 #include "engine/core/Event.h"
 #include "game/frame/SingletonInstance.h"
+#include "game/progression/CurrencyOfferRequest.h"
 #include "game/progression/records/GachaPrizeSavedInfo.h"
 
 namespace Brisolo::Managers {
@@ -15,6 +16,7 @@ class PlayerEconomyManager : public SingletonInstance<PlayerEconomyManager> {
     ENGINE_COMPONENT(PlayerEconomyManager, engine::Component)
 public:
     static constexpr const char* kShopViewController = "ItemShopViewController";
+    static constexpr const char* kCurrencyOfferViewController = "CurrencyOfferViewController";
 
     // Some balance changed.
     static engine::Event<>& onEconomyChangeDelegate();
@@ -48,6 +50,8 @@ public:
     // True when both prices are covered; otherwise opens the shop at once and answers false. Spends
     // nothing.
     bool CheckCurrency(int softCurrency, int hardCurrency);
+    // Fills the currency-offer popup and opens it at once on top; false (logged) without the popup.
+    static bool OpenCurrencyOfferViewController(CurrencyOfferRequest request);
 
 private:
     // The player manager with a loaded profile; null (logged) otherwise.

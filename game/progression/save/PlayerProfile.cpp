@@ -31,6 +31,10 @@ GachaData& PlayerProfile::GetGachaData() {
     return *gachaData;
 }
 
+StorePurchaseData& PlayerProfile::GetStorePurchaseData() {
+    return Ensure(storePurchaseData);
+}
+
 PrivacySettings PlayerProfile::GetPrivacyConfig() {
     privacySettings = PrivacySettingsHelper::GetDevicePrivacySettings();
     return *privacySettings;

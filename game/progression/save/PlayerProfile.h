@@ -13,6 +13,7 @@ public:
     DailyBonusData& GetDailyBonusData();
     AudioConfig& GetAudioConfig();
     GachaData& GetGachaData();
+    StorePurchaseData& GetStorePurchaseData();
     // Read from the stored settings on every call and kept as the section.
     PrivacySettings GetPrivacyConfig();
 

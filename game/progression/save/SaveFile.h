@@ -13,6 +13,7 @@
 #include "game/progression/records/PlayerData.h"
 #include "game/progression/records/PowerUpOvenData.h"
 #include "game/progression/records/PowerUpPlayerData.h"
+#include "game/progression/records/StorePurchaseData.h"
 #include "game/services/privacy/PrivacySettings.h"
 
 namespace Brisolo::Managers {
@@ -29,9 +30,11 @@ struct ProfileSections {
     std::optional<AudioConfig> audioConfig;
     std::optional<GachaData> gachaData;
     std::optional<PrivacySettings> privacySettings = PrivacySettings{};
+    std::optional<StorePurchaseData> storePurchaseData;
 };
 ENGINE_JSON_RECORD(ProfileSections, playerData, powerUpPlayerData, powerUpOvenDatas, missionData,
-                   generalMissionData, dailyBonusData, audioConfig, gachaData, privacySettings)
+                   generalMissionData, dailyBonusData, audioConfig, gachaData, privacySettings,
+                   storePurchaseData)
 
 // The root record of the save file. A section may be absent in memory (before the profile has one);
 // the file writes an absent section as a new record.

@@ -52,6 +52,16 @@ public:
     std::string GetString(const std::string&) const override { return {}; }
 };
 
+// No store: every purchase fails at once.
+class SilentStore final : public IStoreClient {
+public:
+    std::string Purchase(const StoreProduct& product, Answer answer) override {
+        if (answer) answer({"", product.productId, StorePurchaseState::Failed, "no store is installed"});
+        return {};
+    }
+    void FinishTransaction(const std::string&) override {}
+};
+
 template <class Silent, class Interface>
 std::shared_ptr<Interface>& OrSilent(std::shared_ptr<Interface>& client) {
     if (!client) client = std::make_shared<Silent>();
@@ -93,6 +103,10 @@ IAdMediationClient& ServiceClients::Ads() {
 void ServiceClients::SetAdClient(std::shared_ptr<IAdMediationClient> client) {
     adImpressions = client;
     ads = std::move(client);
+}
+
+IStoreClient& ServiceClients::Store() {
+    return *OrSilent<SilentStore>(store);
 }
 
 std::shared_ptr<IAttributionClient> ServiceClients::AttributionShared() {

@@ -8,6 +8,7 @@
 #include "game/services/clients/IAttributionClient.h"
 #include "game/services/clients/IBackendAnalyticsClient.h"
 #include "game/services/clients/IRemoteConfigBackend.h"
+#include "game/services/clients/IStoreClient.h"
 #include "game/services/clients/IUsageAnalyticsClient.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ public:
     IAdMediationClient& Ads();
     // The ad client is also where ad impressions come from.
     void SetAdClient(std::shared_ptr<IAdMediationClient> client);
+    IStoreClient& Store();
 
     // The same clients for work on other threads, which must keep them alive while it runs.
     std::shared_ptr<IAttributionClient> AttributionShared();
@@ -41,6 +43,7 @@ public:
     std::shared_ptr<IAdImpressionSource> adImpressions;
     std::shared_ptr<IRemoteConfigBackend> remoteConfig;
     std::shared_ptr<IAdMediationClient> ads;
+    std::shared_ptr<IStoreClient> store;
 };
 
 }  // namespace Brisolo::Services

@@ -91,6 +91,9 @@ UsedKeys KeysTheGameUses() {
         const std::string code = Read(file);
         for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator();
              ++it) {
+            // A field's name in VisitFields (a field that holds a key) is not a key itself.
+            const auto at = static_cast<std::size_t>(it->position());
+            if (at >= 6 && code.compare(at - 6, 6, "Field(") == 0) continue;
             Use(used, (*it)[1].str(), fs::relative(file, kSources).string());
         }
     }

@@ -103,20 +103,22 @@ TEST_F(SaveRecordsTest, NewRecordsWriteTheirMembersInOrderWithAbsentTextsAndList
          R"("upgradableMaxLevel":0})"},
         {"PrivacySettings", Dump(PrivacySettings{}),
          R"({"hasAnswered":false,"acceptedPrivacy":true,"acceptedIDFA":false})"},
+        {"StorePurchaseData", Dump(StorePurchaseData{}), R"({"entitlements":[],"grantedTransactions":[]})"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.written, c.expected) << c.name;
 }
 
-TEST_F(SaveRecordsTest, SaveFileWritesItsNineSectionsInOrderAndNotTheSaveDate) {
+TEST_F(SaveRecordsTest, SaveFileWritesItsTenSectionsInOrderAndNotTheSaveDate) {
     SaveFile file;
     EXPECT_FALSE(file.playerData);
     ASSERT_TRUE(file.privacySettings);  // the only section of a new save record
     const engine::Json json(file);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"playerData", "powerUpPlayerData", "powerUpOvenDatas",
-                                              "missionData", "generalMissionData", "dailyBonusData",
-                                              "audioConfig", "gachaData", "privacySettings"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"playerData", "powerUpPlayerData", "powerUpOvenDatas", "missionData",
+                                        "generalMissionData", "dailyBonusData", "audioConfig", "gachaData",
+                                        "privacySettings", "storePurchaseData"}));
     EXPECT_EQ(json["powerUpOvenDatas"], engine::Json::array());
     EXPECT_EQ(json["playerData"], engine::Json(PlayerData{}));
 }

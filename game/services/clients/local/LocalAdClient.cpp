@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/core/DocumentSource.h"
-#include "engine/core/ErrorContainment.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -237,23 +236,11 @@ void LocalAdClient::ReportImpression(const std::string& adUnit, const std::strin
 }
 
 void LocalAdClient::After(double seconds, std::function<void()> action) {
-    timers_.push_back({clock_ + seconds, std::move(action)});
+    timers_.After(seconds, std::move(action));
 }
 
 void LocalAdClient::OnFrameBegin() {
-    if (paused_) return;
-    clock_ += engine_.GetTime().UnscaledDeltaTime();
-    // Timers set while these run wait for a later frame.
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->due <= clock_) {
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Timer& timer : due) engine::Contain("the local ad client", timer.action);
+    if (!paused_) timers_.Advance(engine_.GetTime().UnscaledDeltaTime());
 }
 
 }  // namespace Brisolo::Services

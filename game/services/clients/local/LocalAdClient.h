@@ -8,12 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "game/services/clients/IAdMediationClient.h"
 #include "game/services/clients/local/LocalAdScript.h"
+#include "game/services/clients/local/LocalTimers.h"
 
 namespace Brisolo::Services {
 
@@ -94,12 +94,7 @@ private:
     bool rewardedShowing_ = false;
     std::uint64_t impressions_ = 0;
 
-    struct Timer {
-        double due = 0;
-        std::function<void()> action;
-    };
-    std::vector<Timer> timers_;  // in the order they were set
-    double clock_ = 0;           // real seconds, not counting pauses
+    LocalTimers timers_{"the local ad client"};
 };
 
 }  // namespace Brisolo::Services

@@ -8,6 +8,7 @@
 #include "game/services/clients/local/LocalAttributionClient.h"
 #include "game/services/clients/local/LocalBackendAnalyticsClient.h"
 #include "game/services/clients/local/LocalRemoteConfigBackend.h"
+#include "game/services/clients/local/LocalStoreClient.h"
 #include "game/services/clients/local/LocalUsageAnalyticsClient.h"
 
 namespace Brisolo::Services {
@@ -25,11 +26,17 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
         dataDir, clock,
         [&engine](std::function<void(std::stop_token)> body) { engine.StartThread(std::move(body)); });
 
-    // Without a window nobody can watch the stand-in video: every ad plays out as watched.
+    // Without a window nobody can watch the stand-in video or answer the purchase dialog: every ad
+    // plays out as watched and every purchase is confirmed, unless a script says otherwise.
     auto ads = std::make_shared<LocalAdClient>(engine);
+    auto store = std::make_shared<LocalStoreClient>(engine);
     engine::Renderer* renderer = engine.Service<engine::Renderer>();
-    if (!renderer || !renderer->Backend().DrawsPixels()) ads->SetScript(std::make_shared<LocalAdScript>());
+    if (!renderer || !renderer->Backend().DrawsPixels()) {
+        ads->SetScript(std::make_shared<LocalAdScript>());
+        store->SetScript(std::make_shared<LocalStoreScript>());
+    }
     clients.SetAdClient(std::move(ads));
+    clients.store = std::move(store);
 }
 
 }  // namespace Brisolo::Services

@@ -1,0 +1,205 @@
+#include "game/hub/offers/CurrencyOfferView.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/ui/FieldBinding.h"
+#include "game/frame/sprites/AtlasSpriteLoader.h"
+#include "game/frame/views/ViewManager.h"
+#include "game/hub/hud/HUDView.h"
+#include "game/hub/offers/CurrencyOfferViewController.h"
+#include "game/hub/rewards/PopupButtons.h"
+#include "game/localization/LocalizationExtension.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/progression/PlayerEconomyManager.h"
+#include "game/progression/StorePurchases.h"
+
+namespace Brisolo::UI {
+namespace {
+
+constexpr const char* kMissingController =
+    "Missing ViewController! Target ViewController object may be deactivated";
+
+// A positive whole number and nothing else.
+std::optional<int> ParseAmount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || text.empty() || text.front() == '-' || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+CCollectFXType EffectOf(Currency currency) {
+    switch (currency) {
+        case Currency::SC:
+            return CCollectFXType::SoftCurrency;
+        case Currency::HC:
+            return CCollectFXType::HardCurrency;
+        case Currency::Energy:
+            return CCollectFXType::Energy;
+    }
+    return CCollectFXType::Empty;
+}
+
+// "250 coins" in the player's language, for the purchase dialog.
+std::string ProductTitle(Currency currency, int amount) {
+    const char* key = currency == Currency::Energy ? "OfferProductEnergyLocaleKey"
+                      : currency == Currency::HC   ? "OfferProductGemsLocaleKey"
+                                                   : "OfferProductCoinsLocaleKey";
+    const auto* texts = LocalizationSystem::LocalizationManager::GetInstance();
+    const std::string pattern = texts ? texts->GetTextByKey(key) : std::string();
+    return pattern.empty() ? std::to_string(amount) : engine::Format(pattern, amount);
+}
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(CurrencyOfferView) {
+    type.Method("AddCurrency", &CurrencyOfferView::AddCurrency);
+    type.Method("CloseView", &CurrencyOfferView::CloseView);
+    type.Method("OpenView", &CurrencyOfferView::OpenView);
+}
+
+std::string CurrencyOfferView::CurrencyName(Currency currency) {
+    switch (currency) {
+        case Currency::SC:
+            return "sc";
+        case Currency::HC:
+            return "hc";
+        case Currency::Energy:
+            return "energy";
+    }
+    return "sc";
+}
+
+void CurrencyOfferView::VisitFields(engine::FieldVisitor& visitor) {
+    Component::VisitFields(visitor);
+    visitor.Field("atlasPath", atlasPath);
+    visitor.Field("purchaseButton", purchaseButton);
+    visitor.Field("closeButton", closeButton);
+    visitor.Field("itemOfferedImage", itemOfferedImage);
+    visitor.Field("itemOfferedSmallImage", itemOfferedSmallImage);
+    visitor.Field("titleText", titleText);
+    visitor.Field("amountOfferedText", amountOfferedText);
+    visitor.Field("priceText", priceText);
+    visitor.Field("hcPack", hcPack);
+    visitor.Field("scPack", scPack);
+    visitor.Field("energyPack", energyPack);
+    visitor.Field("notEnoughTitleSCLocaleKey", notEnoughTitleSCLocaleKey);
+    visitor.Field("notEnoughTitleHCLocaleKey", notEnoughTitleHCLocaleKey);
+    visitor.Field("notEnoughTitleMixLocaleKey", notEnoughTitleMixLocaleKey);
+}
+
+void CurrencyOfferView::Awake() {
+    engine::BindFieldsByName(*this);
+}
+
+void CurrencyOfferView::Start() {
+    WireButton(*this, purchaseButton, [this] { AddCurrency(); });
+    WireButton(*this, closeButton, [this] { CloseView(); });
+}
+
+void CurrencyOfferView::UpdateFields(Currency currency, const std::string& amountOffered,
+                                     const std::string& price) {
+    const std::optional<int> amount = ParseAmount(amountOffered);
+    if (!amount) {
+        engine::Log::Error(
+            "CurrencyOfferView: the amount \"{}\" is not a positive whole number; the pack grants nothing",
+            amountOffered);
+    }
+    currencyAmount = amount.value_or(0);
+    const std::string name = CurrencyName(currency);
+    LoadImage(itemOfferedImage, name + "_pack01");
+    LoadImage(itemOfferedSmallImage, "icon_" + name);
+    if (amountOfferedText)
+        amountOfferedText->SetText(currency == Currency::Energy && amount ? std::to_string(*amount)
+                                                                          : amountOffered);
+    priceShown_ = engine::Format(kPriceFormat, price);
+    if (priceText) priceText->SetText(priceShown_);
+    const std::string& title = currency == Currency::Energy ? notEnoughTitleMixLocaleKey
+                               : currency == Currency::HC   ? notEnoughTitleHCLocaleKey
+                                                            : notEnoughTitleSCLocaleKey;
+    LocalizationSystem::LocalizationExtension::SetLocalizedText(titleText.Get(), title);
+    if (energyPack) energyPack->SetActive(currency == Currency::Energy);
+    if (hcPack) hcPack->SetActive(currency == Currency::HC);
+    if (scPack) scPack->SetActive(currency == Currency::SC);
+    currencyType = currency;
+}
+
+void CurrencyOfferView::LoadImage(const engine::Ref<engine::Image>& image, const std::string& spriteName) {
+    AtlasSpriteLoader* loader = AtlasSpriteLoader::GetInstance();
+    if (!image || !loader) return;
+    engine::Ref<engine::Image> target = image;
+    loader->GetSprite(atlasPath, spriteName, [target](const std::shared_ptr<const engine::Sprite>& sprite) {
+        if (target) target->SetSprite(sprite);
+    });
+}
+
+void CurrencyOfferView::AddCurrency() {
+    if (purchasing_) return;
+    if (currencyAmount <= 0) {
+        engine::Log::Error("CurrencyOfferView: the pack has no amount to grant; nothing is bought");
+        return;
+    }
+    ViewManager* views = ViewManager::GetInstance();
+    auto* controller = views ? views->GetViewController<CurrencyOfferViewController>() : nullptr;
+    const std::uint64_t opening = controller ? controller->Opening() : 0;
+    const Currency currency = currencyType;
+    const int amount = currencyAmount;
+    Services::StoreProduct product{"currency_offer_" + CurrencyName(currency), ProductTitle(currency, amount),
+                                   priceShown_, false};
+    purchasing_ = true;
+    engine::Ref<CurrencyOfferView> self(this);
+    Managers::StorePurchases::Buy(
+        product, [currency, amount] { Credit(currency, amount); },
+        [self, opening](bool granted) {
+            if (!self) return;
+            self->purchasing_ = false;
+            ViewManager* manager = ViewManager::GetInstance();
+            auto* offer = manager ? manager->GetViewController<CurrencyOfferViewController>() : nullptr;
+            if (granted && offer && offer->Opening() == opening && offer->IsViewOpenned())
+                offer->ReportGrant();
+        });
+}
+
+void CurrencyOfferView::Credit(Currency currency, int amount) {
+    auto* economy = Managers::PlayerEconomyManager::GetInstance();
+    if (!economy) {
+        engine::Log::Error("CurrencyOfferView: no wallet to credit {} {}", amount, CurrencyName(currency));
+        return;
+    }
+    switch (currency) {
+        case Currency::SC:
+            economy->AddSC(amount);
+            break;
+        case Currency::HC:
+            economy->AddHC(amount);
+            break;
+        case Currency::Energy:
+            economy->AddEnergy(amount, true);
+            break;
+    }
+    if (HUDView* hud = HUDView::GetInstance())
+        hud->EnableCollectEffect(
+            hud->CreateNewFXParticleData(EffectOf(currency), static_cast<float>(amount)));
+}
+
+void CurrencyOfferView::CloseView() {
+    PlayButtonInSound();
+    if (ViewManager* views = ViewManager::GetInstance())
+        views->CloseViewController<CurrencyOfferViewController>(true);
+}
+
+void CurrencyOfferView::OpenView() {
+    ViewManager* views = ViewManager::GetInstance();
+    if (!views || !views->GetViewController<CurrencyOfferViewController>()) {
+        engine::Log::Error(kMissingController);
+        return;
+    }
+    views->OpenViewController<CurrencyOfferViewController>();
+}
+
+}  // namespace Brisolo::UI
