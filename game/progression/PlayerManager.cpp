@@ -354,6 +354,8 @@ void PlayerManager::EquipSkill(equipedSkill skill) {
         engine::Log::Info("[Power UP] Equipskills é null");
         equipedSkills.emplace();
     }
+    // Once per type: a second choice of the same power-up must not count it twice.
+    if (std::find(equipedSkills->begin(), equipedSkills->end(), skill) != equipedSkills->end()) return;
     equipedSkills->push_back(skill);
     engine::Log::Info("Equiped Skill {}", ToString(skill));
 }

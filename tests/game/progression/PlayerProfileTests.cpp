@@ -180,16 +180,17 @@ TEST_F(PlayerProfileTest, UnlockingARestaurantSpendsBothPricesEvenBelowZero) {
     EXPECT_EQ(run.SavedJson()["playerData"]["restaurantSaveDataList"][0]["unlocked"], true);
 }
 
-TEST_F(PlayerProfileTest, EquippedSkillsCountEachChoice) {
+TEST_F(PlayerProfileTest, EquippingATypeTwiceKeepsOneEntryAndUnequipRemovesIt) {
     ProgressionTestRun run(folder.Path());
     run.PlaceManagers(false);
     PlayerManager& player = run.Player();
     player.EquipSkill(equipedSkill::Patience);
     player.EquipSkill(equipedSkill::Patience);
     player.EquipSkill(equipedSkill::CoinRain);
-    player.UnequipSkill(equipedSkill::Patience);
     EXPECT_EQ(*player.equipedSkills,
               (std::vector<equipedSkill>{equipedSkill::Patience, equipedSkill::CoinRain}));
+    player.UnequipSkill(equipedSkill::Patience);
+    EXPECT_EQ(*player.equipedSkills, (std::vector<equipedSkill>{equipedSkill::CoinRain}));
     player.UnequipAllSkills();
     EXPECT_TRUE(player.equipedSkills->empty());
 }

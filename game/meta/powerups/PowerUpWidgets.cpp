@@ -1,0 +1,31 @@
+#include "game/meta/powerups/PowerUpWidgets.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/frame/sprites/AtlasSpriteLoader.h"
+
+namespace Brisolo::UI {
+
+void WirePowerUpButton(engine::Component& owner, const engine::Ref<engine::Button>& button,
+                       std::function<void()> action) {
+    if (!button) return;
+    button->onClick.Clear();
+    button->onClick.Subscribe(owner, std::move(action));
+}
+
+void PlayPowerUpSound(const std::string& soundId) {
+    if (auto* audio = Managers::AudioManager::GetInstance()) audio->PlaySound(soundId);
+}
+
+void LoadPowerUpIcon(const engine::Ref<engine::Image>& image, const PowerUpData& powerUp) {
+    if (!image) return;
+    if (AtlasSpriteLoader* loader = AtlasSpriteLoader::GetInstance()) {
+        loader->GetSprite(powerUp.powerUpatlasPath, powerUp.powerUpIconName,
+                          [image](const std::shared_ptr<const engine::Sprite>& sprite) {
+                              if (image) image->SetSprite(sprite);
+                          });
+        return;
+    }
+    image->LoadSprite(AtlasSpriteLoader::SpriteAddress(powerUp.powerUpatlasPath, powerUp.powerUpIconName));
+}
+
+}  // namespace Brisolo::UI

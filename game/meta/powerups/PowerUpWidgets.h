@@ -1,0 +1,21 @@
+#pragma once
+// What the power-up screens' widgets share: a button is wired to one action, replacing any listener
+// the layout gave it; sounds play by id through the audio manager when there is one; a power-up's
+// icon comes through the atlas sprite loader (straight from the catalog without one).
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/meta/powerups/PowerUpData.h"
+
+namespace Brisolo::UI {
+
+void WirePowerUpButton(engine::Component& owner, const engine::Ref<engine::Button>& button,
+                       std::function<void()> action);
+void PlayPowerUpSound(const std::string& soundId);
+void LoadPowerUpIcon(const engine::Ref<engine::Image>& image, const PowerUpData& powerUp);
+
+}  // namespace Brisolo::UI

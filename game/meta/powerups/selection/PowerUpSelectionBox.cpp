@@ -1,0 +1,114 @@
+#include "game/meta/powerups/selection/PowerUpSelectionBox.h"
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/FieldBinding.h"
+#include "game/frame/config/GameConstantsSounds.h"
+#include "game/meta/powerups/PowerUpWidgets.h"
+#include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
+#include "game/meta/powerups/slots/PowerUpGemOffer.h"
+#include "game/meta/powerups/slots/PowerUpSlotRule.h"
+#include "game/progression/PlayerManager.h"
+
+namespace Brisolo::UI {
+ENGINE_REGISTER_COMPONENT(PowerUpSelectionBox) {
+    type.Method("BuyPowerUp", &PowerUpSelectionBox::BuyPowerUp);
+    type.Method("UsePowerUp", &PowerUpSelectionBox::UsePowerUp);
+    type.Method("OpenPowerUpDescriptionPopup", &PowerUpSelectionBox::OpenPowerUpDescriptionPopup);
+}
+
+void PowerUpSelectionBox::VisitFields(engine::FieldVisitor& visitor) {
+    Component::VisitFields(visitor);
+    visitor.Field("powerUpAmountText", powerUpAmountText);
+    visitor.Field("titleText", titleText);
+    visitor.Field("descriptionText", descriptionText);
+    visitor.Field("priceBallonText", priceBallonText);
+    visitor.Field("priceBallon", priceBallon);
+    visitor.Field("powerUpImage", powerUpImage);
+    visitor.Field("buyButton", buyButton);
+    visitor.Field("useButton", useButton);
+    visitor.Field("infoButton", infoButton);
+    visitor.Field("powerupInfoOpenedTime", powerupInfoOpenedTime);
+    visitor.Field("powerupInfoTweenTime", powerupInfoTweenTime);
+    visitor.Field("powerupInfoScale", powerupInfoScale);
+}
+
+void PowerUpSelectionBox::Awake() {
+    engine::BindFieldsByName(*this);
+}
+
+void PowerUpSelectionBox::Init(const PowerUpData& data, PowerUpSelectionViewController& controller) {
+    powerUpData = data;
+    psvc = engine::Ref<PowerUpSelectionViewController>(&controller);
+    if (titleText) titleText->UpdateText(data.powerUpTitleLocationKey);
+    if (descriptionText) descriptionText->UpdateText(data.powerUpDescriptionLocationKey);
+    const std::int32_t amount = OwnedPowerUpAmount(data.powerUpIconName);
+    UpdateCurrentPowerUpAmountText(amount);
+    SetupPriceBallon(amount <= 0);
+    WirePowerUpButton(*this, buyButton, [this] { BuyPowerUp(); });
+    WirePowerUpButton(*this, useButton, [this] { UsePowerUp(); });
+    WirePowerUpButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
+    ShowUseButton(amount > 0);
+    LoadPowerUpIcon(powerUpImage, data);
+}
+
+void PowerUpSelectionBox::UpdateCurrentPowerUpAmountText(std::int32_t amount) {
+    if (powerUpAmountText && powerUpData)
+        powerUpAmountText->SetText(std::to_string(amount) + "/" +
+                                   std::to_string(powerUpData->powerUpsStorageLimits));
+}
+
+void PowerUpSelectionBox::SetupPriceBallon(bool show) {
+    if (priceBallon) priceBallon->SetActive(show);
+    if (priceBallonText && powerUpData)
+        priceBallonText->SetText(std::to_string(powerUpData->powerUpHCPrices));
+}
+
+void PowerUpSelectionBox::ShowUseButton(bool show) {
+    if (useButton) useButton->gameObject().SetActive(show);
+}
+
+void PowerUpSelectionBox::BuyPowerUp() {
+    if (!powerUpData) return;
+    const std::int32_t price = powerUpData->powerUpHCPrices;
+    if (!psvc || !psvc->PayWithHC(price)) {
+        PowerUpGemOffer::Open(price);
+        return;
+    }
+    Managers::PlayerManager* player = Managers::PlayerManager::GetInstance();
+    if (!player || !player->powerUpPlayerData) return;
+    auto& amounts = player->powerUpPlayerData->powerupAmount;
+    if (!amounts) amounts.emplace();
+    const std::int32_t amount = ++(*amounts)[powerUpData->powerUpIconName];
+    UpdateCurrentPowerUpAmountText(amount);
+    ShowUseButton(true);
+    SetupPriceBallon(false);
+    PlayPowerUpSound(kSFXShopBuy);
+    player->SaveGame();
+}
+
+void PowerUpSelectionBox::UsePowerUp() {
+    if (psvc && powerUpData) psvc->UsePowerUp(*powerUpData);
+}
+
+void PowerUpSelectionBox::OpenPowerUpDescriptionPopup() {
+    if (!infoButton || infoButton->gameObject().Children().empty()) return;
+    engine::SceneObject* bubble = infoButton->gameObject().Children().front().get();
+    PlayPowerUpSound(GameConstants::SFX_BUTTON_IN);
+    bubble->SetActive(true);
+    bubble->transform.localScale = {powerupInfoScale, powerupInfoScale};
+    engine::Ref<engine::SceneObject> shown(bubble);
+    engine::Tweens()
+        .NewSequence(this)
+        .Append(engine::ScaleTo(*bubble, 1.0f, powerupInfoTweenTime).SetEase(engine::Ease::OutBack))
+        .AppendInterval(powerupInfoOpenedTime - powerupInfoTweenTime)
+        .Append(
+            engine::ScaleTo(*bubble, powerupInfoScale, powerupInfoTweenTime).SetEase(engine::Ease::InBack))
+        .AppendCallback([shown] {
+            if (shown) shown->SetActive(false);
+            PlayPowerUpSound(kSFXButtonOut);
+        });
+}
+
+}  // namespace Brisolo::UI

@@ -1,0 +1,62 @@
+#pragma once
+// A headless game with what the pre-level slots work with: texts, views, the power-up catalogue, the
+// profile and the wallet placed from their prefabs, and a slot row from its layout.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/DocumentSource.h"
+#include "engine/core/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "game/frame/save/SavePaths.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/meta/powerups/PowerUpManager.h"
+#include "game/meta/powerups/slots/PowerUpPreGameSlotRow.h"
+#include "game/progression/PlayerManager.h"
+#include "tests/support/Harness.h"
+
+namespace Brisolo::powerups_test {
+
+class PreGameSlotsWorld : public ::testing::Test {
+protected:
+    PreGameSlotsWorld() {
+        Engine().SetService(
+            std::make_shared<Managers::SavePaths>(Managers::SavePaths{harness.DataDir(), ""}));
+        Engine().CreateObject("Main Camera").AddComponent<engine::Camera>();
+        Engine().CreateObject("LocalizationManager").AddComponent<LocalizationSystem::LocalizationManager>();
+        Place("prefabs/ViewManager");
+        Place("prefabs/PowerUpManager");
+        Place("prefabs/PlayerManager");
+        Place("prefabs/PlayerEconomyManager");
+        harness.Step();
+    }
+
+    engine::Engine& Engine() { return harness.Engine(); }
+    Managers::PlayerManager& Player() { return *Managers::PlayerManager::GetInstance(); }
+    Managers::PowerUpManager& PowerUps() { return *Managers::PowerUpManager::GetInstance(); }
+
+    engine::SceneObject* Place(const std::string& prefab) {
+        std::string error;
+        auto document = Engine().Service<engine::DocumentSource>()->LoadDocument(prefab, error);
+        EXPECT_TRUE(document) << prefab << ": " << error;
+        return document ? engine::InstantiatePrefab(*document) : nullptr;
+    }
+
+    // A slot row from its layout, started and filled, with texts loaded.
+    UI::PowerUpPreGameSlotRow& PlaceRow() {
+        auto* row = Place("ui/powerups/PowerUpPreGameSlotRow")->GetComponent<UI::PowerUpPreGameSlotRow>();
+        harness.RunFor(0.5);
+        row->FillSlots();
+        return *row;
+    }
+
+    // Sets the count under a key without the change event.
+    void SetAmount(const std::string& key, std::int32_t amount) {
+        (*Player().powerUpPlayerData->powerupAmount)[key] = amount;
+    }
+
+    test_support::Harness harness;
+};
+
+}  // namespace Brisolo::powerups_test
