@@ -1,6 +1,5 @@
 #include "game/hub/offers/CurrencyOfferView.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -11,10 +10,10 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/hud/HUDView.h"
 #include "game/hub/offers/CurrencyOfferViewController.h"
+#include "game/hub/offers/OfferGrants.h"
+#include "game/hub/offers/OfferProducts.h"
 #include "game/hub/rewards/PopupButtons.h"
 #include "game/localization/LocalizationExtension.h"
-#include "game/localization/LocalizationManager.h"
-#include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/StorePurchases.h"
 
 namespace Brisolo::UI {
@@ -45,14 +44,16 @@ CCollectFXType EffectOf(Currency currency) {
     return CCollectFXType::Empty;
 }
 
-// "250 coins" in the player's language, for the purchase dialog.
-std::string ProductTitle(Currency currency, int amount) {
-    const char* key = currency == Currency::Energy ? "OfferProductEnergyLocaleKey"
-                      : currency == Currency::HC   ? "OfferProductGemsLocaleKey"
-                                                   : "OfferProductCoinsLocaleKey";
-    const auto* texts = LocalizationSystem::LocalizationManager::GetInstance();
-    const std::string pattern = texts ? texts->GetTextByKey(key) : std::string();
-    return pattern.empty() ? std::to_string(amount) : engine::Format(pattern, amount);
+const char* ProductTitleKey(Currency currency) {
+    switch (currency) {
+        case Currency::SC:
+            return "OfferProductCoinsLocaleKey";
+        case Currency::HC:
+            return "OfferProductGemsLocaleKey";
+        case Currency::Energy:
+            return "OfferProductEnergyLocaleKey";
+    }
+    return "OfferProductCoinsLocaleKey";
 }
 
 }  // namespace
@@ -149,8 +150,8 @@ void CurrencyOfferView::AddCurrency() {
     const std::uint64_t opening = controller ? controller->Opening() : 0;
     const Currency currency = currencyType;
     const int amount = currencyAmount;
-    Services::StoreProduct product{"currency_offer_" + CurrencyName(currency), ProductTitle(currency, amount),
-                                   priceShown_, false};
+    Services::StoreProduct product = CurrencyProduct("currency_offer_" + CurrencyName(currency),
+                                                     ProductTitleKey(currency), amount, priceShown_);
     purchasing_ = true;
     engine::Ref<CurrencyOfferView> self(this);
     Managers::StorePurchases::Buy(
@@ -166,22 +167,7 @@ void CurrencyOfferView::AddCurrency() {
 }
 
 void CurrencyOfferView::Credit(Currency currency, int amount) {
-    auto* economy = Managers::PlayerEconomyManager::GetInstance();
-    if (!economy) {
-        engine::Log::Error("CurrencyOfferView: no wallet to credit {} {}", amount, CurrencyName(currency));
-        return;
-    }
-    switch (currency) {
-        case Currency::SC:
-            economy->AddSC(amount);
-            break;
-        case Currency::HC:
-            economy->AddHC(amount);
-            break;
-        case Currency::Energy:
-            economy->AddEnergy(amount, true);
-            break;
-    }
+    CreditWallet(currency, amount);
     if (HUDView* hud = HUDView::GetInstance())
         hud->EnableCollectEffect(
             hud->CreateNewFXParticleData(EffectOf(currency), static_cast<float>(amount)));
@@ -189,17 +175,11 @@ void CurrencyOfferView::Credit(Currency currency, int amount) {
 
 void CurrencyOfferView::CloseView() {
     PlayButtonInSound();
-    if (ViewManager* views = ViewManager::GetInstance())
-        views->CloseViewController<CurrencyOfferViewController>(true);
+    CloseOfferView(ViewType::Of<CurrencyOfferViewController>());
 }
 
 void CurrencyOfferView::OpenView() {
-    ViewManager* views = ViewManager::GetInstance();
-    if (!views || !views->GetViewController<CurrencyOfferViewController>()) {
-        engine::Log::Error(kMissingController);
-        return;
-    }
-    views->OpenViewController<CurrencyOfferViewController>();
+    OpenOfferView(ViewType::Of<CurrencyOfferViewController>());
 }
 
 }  // namespace Brisolo::UI
