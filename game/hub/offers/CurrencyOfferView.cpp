@@ -112,6 +112,7 @@ void CurrencyOfferView::UpdateFields(Currency currency, const std::string& amoun
             amountOffered);
     }
     currencyAmount = amount.value_or(0);
+    purchasing_ = false;  // a new offer; an older purchase still answers for itself
     const std::string name = CurrencyName(currency);
     LoadImage(itemOfferedImage, name + "_pack01");
     LoadImage(itemOfferedSmallImage, "icon_" + name);
@@ -153,12 +154,13 @@ void CurrencyOfferView::AddCurrency() {
     Services::StoreProduct product = CurrencyProduct("currency_offer_" + CurrencyName(currency),
                                                      ProductTitleKey(currency), amount, priceShown_);
     purchasing_ = true;
+    const std::uint64_t purchase = ++purchases_;
     engine::Ref<CurrencyOfferView> self(this);
     Managers::StorePurchases::Buy(
         product, [currency, amount] { Credit(currency, amount); },
-        [self, opening](bool granted) {
+        [self, opening, purchase](bool granted) {
             if (!self) return;
-            self->purchasing_ = false;
+            if (self->purchases_ == purchase) self->purchasing_ = false;
             ViewManager* manager = ViewManager::GetInstance();
             auto* offer = manager ? manager->GetViewController<CurrencyOfferViewController>() : nullptr;
             if (granted && offer && offer->Opening() == opening && offer->IsViewOpenned())
