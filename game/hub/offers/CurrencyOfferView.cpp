@@ -1,6 +1,5 @@
 #include "game/hub/offers/CurrencyOfferView.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -11,10 +10,10 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/hud/HUDView.h"
 #include "game/hub/offers/CurrencyOfferViewController.h"
+#include "game/hub/offers/OfferGrants.h"
+#include "game/hub/offers/OfferProducts.h"
 #include "game/hub/rewards/PopupButtons.h"
 #include "game/localization/LocalizationExtension.h"
-#include "game/localization/LocalizationManager.h"
-#include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/StorePurchases.h"
 
 namespace Brisolo::UI {
@@ -45,14 +44,16 @@ CCollectFXType EffectOf(Currency currency) {
     return CCollectFXType::Empty;
 }
 
-// "250 coins" in the player's language, for the purchase dialog.
-std::string ProductTitle(Currency currency, int amount) {
-    const char* key = currency == Currency::Energy ? "OfferProductEnergyLocaleKey"
-                      : currency == Currency::HC   ? "OfferProductGemsLocaleKey"
-                                                   : "OfferProductCoinsLocaleKey";
-    const auto* texts = LocalizationSystem::LocalizationManager::GetInstance();
-    const std::string pattern = texts ? texts->GetTextByKey(key) : std::string();
-    return pattern.empty() ? std::to_string(amount) : engine::Format(pattern, amount);
+const char* ProductTitleKey(Currency currency) {
+    switch (currency) {
+        case Currency::SC:
+            return "OfferProductCoinsLocaleKey";
+        case Currency::HC:
+            return "OfferProductGemsLocaleKey";
+        case Currency::Energy:
+            return "OfferProductEnergyLocaleKey";
+    }
+    return "OfferProductCoinsLocaleKey";
 }
 
 }  // namespace
@@ -111,6 +112,7 @@ void CurrencyOfferView::UpdateFields(Currency currency, const std::string& amoun
             amountOffered);
     }
     currencyAmount = amount.value_or(0);
+    purchasing_ = false;  // a new offer; an older purchase still answers for itself
     const std::string name = CurrencyName(currency);
     LoadImage(itemOfferedImage, name + "_pack01");
     LoadImage(itemOfferedSmallImage, "icon_" + name);
@@ -149,15 +151,16 @@ void CurrencyOfferView::AddCurrency() {
     const std::uint64_t opening = controller ? controller->Opening() : 0;
     const Currency currency = currencyType;
     const int amount = currencyAmount;
-    Services::StoreProduct product{"currency_offer_" + CurrencyName(currency), ProductTitle(currency, amount),
-                                   priceShown_, false};
+    Services::StoreProduct product = CurrencyProduct("currency_offer_" + CurrencyName(currency),
+                                                     ProductTitleKey(currency), amount, priceShown_);
     purchasing_ = true;
+    const std::uint64_t purchase = ++purchases_;
     engine::Ref<CurrencyOfferView> self(this);
     Managers::StorePurchases::Buy(
         product, [currency, amount] { Credit(currency, amount); },
-        [self, opening](bool granted) {
+        [self, opening, purchase](bool granted) {
             if (!self) return;
-            self->purchasing_ = false;
+            if (self->purchases_ == purchase) self->purchasing_ = false;
             ViewManager* manager = ViewManager::GetInstance();
             auto* offer = manager ? manager->GetViewController<CurrencyOfferViewController>() : nullptr;
             if (granted && offer && offer->Opening() == opening && offer->IsViewOpenned())
@@ -166,22 +169,7 @@ void CurrencyOfferView::AddCurrency() {
 }
 
 void CurrencyOfferView::Credit(Currency currency, int amount) {
-    auto* economy = Managers::PlayerEconomyManager::GetInstance();
-    if (!economy) {
-        engine::Log::Error("CurrencyOfferView: no wallet to credit {} {}", amount, CurrencyName(currency));
-        return;
-    }
-    switch (currency) {
-        case Currency::SC:
-            economy->AddSC(amount);
-            break;
-        case Currency::HC:
-            economy->AddHC(amount);
-            break;
-        case Currency::Energy:
-            economy->AddEnergy(amount, true);
-            break;
-    }
+    CreditWallet(currency, amount);
     if (HUDView* hud = HUDView::GetInstance())
         hud->EnableCollectEffect(
             hud->CreateNewFXParticleData(EffectOf(currency), static_cast<float>(amount)));
@@ -189,17 +177,11 @@ void CurrencyOfferView::Credit(Currency currency, int amount) {
 
 void CurrencyOfferView::CloseView() {
     PlayButtonInSound();
-    if (ViewManager* views = ViewManager::GetInstance())
-        views->CloseViewController<CurrencyOfferViewController>(true);
+    CloseOfferView(ViewType::Of<CurrencyOfferViewController>());
 }
 
 void CurrencyOfferView::OpenView() {
-    ViewManager* views = ViewManager::GetInstance();
-    if (!views || !views->GetViewController<CurrencyOfferViewController>()) {
-        engine::Log::Error(kMissingController);
-        return;
-    }
-    views->OpenViewController<CurrencyOfferViewController>();
+    OpenOfferView(ViewType::Of<CurrencyOfferViewController>());
 }
 
 }  // namespace Brisolo::UI

@@ -2,6 +2,7 @@
 // The currency-offer popup's content: the missing currency's pack with its amount and price, bought
 // through the store. A fill whose amount is not a positive whole number shows the pack but grants
 // nothing (logged). The pack grants the currency it was filled with.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -57,6 +58,7 @@ private:
 
     std::string priceShown_;
     bool purchasing_ = false;
+    std::uint64_t purchases_ = 0;  // the latest purchase is the one that frees the pack
 };
 
 }  // namespace Brisolo::UI

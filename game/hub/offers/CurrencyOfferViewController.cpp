@@ -19,8 +19,25 @@ void CurrencyOfferViewController::UpdateFields(Currency currency, const std::str
     if (CurrencyOfferView* view = View()) view->UpdateFields(currency, amountOffered, price);
 }
 
+void CurrencyOfferViewController::OpenView() {
+    if (!IsViewOpenned()) {
+        ViewController::OpenView();
+        return;
+    }
+    if (!std::any_cast<Managers::CurrencyOfferRequest>(&parameter)) return;
+    std::function<void(bool)> replaced = std::move(callback);
+    callback = nullptr;
+    ++opening_;
+    TakeRequest();
+    if (replaced) replaced(false);
+}
+
 void CurrencyOfferViewController::OnOpen() {
     ++opening_;
+    TakeRequest();
+}
+
+void CurrencyOfferViewController::TakeRequest() {
     if (auto* request = std::any_cast<Managers::CurrencyOfferRequest>(&parameter)) {
         UpdateFields(request->currency, request->amountOffered, request->price);
         callback = std::move(request->callback);

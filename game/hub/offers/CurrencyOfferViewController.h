@@ -24,11 +24,15 @@ public:
     // Counts the openings, so an answer that arrives late reaches only the opening it belongs to.
     std::uint64_t Opening() const { return opening_; }
 
+    // Popped again while open, a new request takes the place of the one shown (whose callback
+    // hears false).
+    void OpenView() override;
     void OnOpen() override;
     void OnClose() override;
 
 private:
     CurrencyOfferView* View();
+    void TakeRequest();
 
     std::uint64_t opening_ = 0;
 };

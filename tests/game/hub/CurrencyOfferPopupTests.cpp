@@ -156,6 +156,21 @@ TEST_F(CurrencyOfferTest, APurchaseAnsweredAfterThePopupClosedIsStillCreditedBut
     EXPECT_FALSE(popup->IsViewOpenned());
 }
 
+TEST_F(CurrencyOfferTest, ARequestWhileThePopupIsOpenReplacesTheOneShownWhichHearsFalse) {
+    Open(Currency::SC, "3");
+    std::vector<bool> second;
+    ASSERT_TRUE(Managers::PlayerEconomyManager::OpenCurrencyOfferViewController(
+        {Currency::HC, "5", "2", [&](bool granted) { second.push_back(granted); }}));
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(TitleKey(), "NotEnoughTitleHCLocaleKey");
+    const int gems = Wallet().HcAmount();
+    view->purchaseButton->Click();
+    harness.RunFor(2);
+    EXPECT_EQ(Wallet().HcAmount(), gems + 5);
+    EXPECT_EQ(second, std::vector<bool>{true});
+    EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
 TEST_F(CurrencyOfferTest, WithoutThePopupTheOpenRequestIsRefusedAndLogged) {
     Engine().Destroy(&popup->gameObject());
     harness.Step();

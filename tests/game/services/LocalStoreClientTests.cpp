@@ -132,5 +132,23 @@ TEST_F(LocalStoreTest, AnInputScriptSetsTheNextAnswerByACall) {
     EXPECT_NE(store->Dialog(), nullptr);
 }
 
+TEST(LocalStoreInstallTest, AHeadlessGameAnswersPurchasesByScriptThatAnInputScriptCanSteer) {
+    test_support::HarnessOptions options;
+    options.bootGame = true;
+    test_support::Harness harness(options);
+    harness.Step(2);
+    auto* store = dynamic_cast<LocalStoreClient*>(&ServiceClients::Of(harness.Engine()).Store());
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->Script(), nullptr);
+    EXPECT_EQ(harness.Call("LocalStoreAnswers.Next", std::string("fail")), "");
+    std::vector<StorePurchaseState> states;
+    for (int purchase = 0; purchase < 2; ++purchase)
+        store->Purchase({"p", "t", "R$ 1", false},
+                        [&](const StoreTransaction& transaction) { states.push_back(transaction.state); });
+    harness.RunFor(1);
+    EXPECT_EQ(states, (std::vector{StorePurchaseState::Failed, StorePurchaseState::Purchased}));
+    EXPECT_EQ(store->Dialog(), nullptr);
+}
+
 }  // namespace
 }  // namespace Brisolo::Services

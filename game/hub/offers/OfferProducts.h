@@ -1,0 +1,16 @@
+#pragma once
+// The store products the offers sell, titled in the player's language for the purchase dialog.
+#include <string>
+
+#include "game/services/clients/IStoreClient.h"
+
+namespace Brisolo::UI {
+
+// Titled with the text of `titleKey`, its "{0}" filled with `amount`; the key itself when the
+// table has no text for it.
+Services::StoreProduct CurrencyProduct(std::string productId, const std::string& titleKey, int amount,
+                                       std::string priceText);
+Services::StoreProduct OneTimeProduct(std::string productId, const std::string& titleKey,
+                                      std::string priceText);
+
+}  // namespace Brisolo::UI
