@@ -32,7 +32,7 @@ void MixerBehaviour::BuildInputPictures() {
     const auto* machine = gameObject().GetComponent<engine::SpriteRenderer>();
     const auto makePicture = [&](const char* name, float across) {
         engine::SceneObject& picture = engine::Engine::Current().CreateObject(name, &gameObject());
-        picture.transform.localPosition = {centre.x + body.x * across, centre.y + body.y * 0.62f, 0};
+        picture.transform.localPosition = {centre.x + body.x * across, centre.y + body.y * 0.3f, 0};
         picture.transform.localScale = {0.5f, 0.5f};
         auto* display = picture.AddComponent<engine::SpriteRenderer>();
         if (machine) {
@@ -45,7 +45,7 @@ void MixerBehaviour::BuildInputPictures() {
         picture.SetActive(false);
         return engine::Ref<IngredientImage>(image);
     };
-    // The first input sits where the result shows, in the middle; the second beside it.
+    // On the board's top: the first input where the result shows, in the middle, the second beside it.
     if (!slot1Sprite) slot1Sprite = makePicture("Input1", 0.0f);
     if (!slot2Sprite) slot2Sprite = makePicture("Input2", 0.3f);
 }
