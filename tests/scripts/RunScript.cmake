@@ -1,7 +1,15 @@
-# Plays one input script headless on a fresh data folder and checks that it passed and that the
-# given log texts (separated by "|") appear in that order.
+# Plays one input script headless on a fresh data folder (holding the given profile, when one is
+# named) and checks that it passed and that the given log texts (separated by "|") appear in that
+# order.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+if(DEFINED PROFILE)
+  execute_process(COMMAND "${PROFILE_TOOL}" write "${PROFILE}" "${WORK_DIR}" RESULT_VARIABLE written
+                  OUTPUT_VARIABLE profile_out ERROR_VARIABLE profile_err)
+  if(NOT written EQUAL 0)
+    message(FATAL_ERROR "the profile ${PROFILE} could not be written:\n${profile_out}${profile_err}")
+  endif()
+endif()
 set(seed)
 if(DEFINED SEED)
   set(seed --seed "${SEED}")

@@ -116,6 +116,16 @@ bool OverProcessableBehaviour::CountDownProcessing() {
     return processTime < 0;
 }
 
+bool OverProcessableBehaviour::FinishProcessing(bool heldByPause) {
+    if (stopTimer || !processing || (heldByPause && StationTimersHeld())) return false;
+    if (!CountDownProcessing()) return false;
+    stopTimer = true;
+    processing = false;
+    isItemOverProcessed = false;
+    HideCronometer();
+    return true;
+}
+
 void OverProcessableBehaviour::AdvanceTimer() {
     if (stopTimer || StationTimersHeld()) return;
     if (processing && CountDownProcessing()) {

@@ -84,6 +84,9 @@ protected:
     Item MakeResult(bool burnt, std::int32_t countWithoutItem) const;
     // Counts the processing phase down; true on the frame it runs out.
     bool CountDownProcessing();
+    // The processing phase of a station that never burns: true on the frame it runs out, with the
+    // station stopped and its dial hidden. Held while the level is paused unless told otherwise.
+    bool FinishProcessing(bool heldByPause = true);
 };
 
 }  // namespace Brisolo::Gameplay

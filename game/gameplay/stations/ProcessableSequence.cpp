@@ -1,6 +1,7 @@
 #include "game/gameplay/stations/ProcessableSequence.h"
 
 #include "game/gameplay/stations/StationClock.h"
+#include "game/gameplay/stations/StorageRow.h"
 
 namespace Brisolo::Gameplay {
 
@@ -13,11 +14,7 @@ void ProcessableSequence::VisitFields(engine::FieldVisitor& visitor) {
 
 void ProcessableSequence::OnStart() {
     OverProcessableBehaviour::OnStart();
-    for (const auto& storage : storagesSequences) {
-        if (!storage) continue;
-        storage->parentUpgradableId = stationsModel.upgradable.value_or("");
-        storage->UpdateLockedState();
-    }
+    AttachStorages(storagesSequences, stationsModel.upgradable);
 }
 
 void ProcessableSequence::SetLockedState() {
@@ -26,10 +23,7 @@ void ProcessableSequence::SetLockedState() {
 }
 
 bool ProcessableSequence::HasStorageEmpty() const {
-    for (const auto& storage : storagesSequences) {
-        if (storage && !storage->IsObjectOccupied()) return true;
-    }
-    return false;
+    return FirstFreeStorage(storagesSequences) != nullptr;
 }
 
 void ProcessableSequence::Use(const Models::Text& ingredientId) {
@@ -48,13 +42,8 @@ void ProcessableSequence::AdvanceTimer() {
 }
 
 void ProcessableSequence::FillStorage() {
-    Item item = CreateItem();
-    for (const auto& storage : storagesSequences) {
-        if (storage && !storage->IsObjectOccupied()) {
-            storage->OccupyObject(*item);
-            break;
-        }
-    }
+    if (ItemStorageBehaviour* storage = FirstFreeStorage(storagesSequences))
+        storage->OccupyObject(*CreateItem());
     RemoveItem();
     RemoveProcess(true);
 }

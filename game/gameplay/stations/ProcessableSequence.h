@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "game/gameplay/stations/OverProcessableBehaviour.h"
+#include "game/gameplay/stations/StorageRow.h"
 
 namespace Brisolo::Gameplay {
 
 class ProcessableSequence : public OverProcessableBehaviour {
     ENGINE_COMPONENT(ProcessableSequence, OverProcessableBehaviour)
 public:
-    std::vector<engine::Ref<ItemStorageBehaviour>> storagesSequences;
+    StorageRow storagesSequences;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

@@ -27,6 +27,12 @@ void PlayStationSound(const Models::Text& id) {
     if (auto* audio = Managers::AudioManager::GetInstance()) audio->PlaySound(*id);
 }
 
+bool ProcessAllowedFor(const Models::IngredientItem& item, const Models::Text& processId) {
+    const GameplayManager* level = GameplayManager::GetInstance();
+    return level &&
+           level->IsProcessAllowed(item.ingredientsModel.ingredientId, item.ingredientStatus, processId);
+}
+
 Models::ProcessRequirementsModel AllowedRuleFor(const Models::ProcessModel& process,
                                                 const Models::IngredientItem& item) {
     const Models::ProcessRequirementsModel rule =

@@ -18,6 +18,8 @@ float StationFrameTime();
 void PlayStationSound(const Models::Text& id);
 // The level runs (taps count, its sounds play).
 bool LevelRuns();
+// Whether the level allows the item to go through that process step.
+bool ProcessAllowedFor(const Models::IngredientItem& item, const Models::Text& processId);
 // The process's rule for an item when the level allows it; the empty rule otherwise.
 Models::ProcessRequirementsModel AllowedRuleFor(const Models::ProcessModel& process,
                                                 const Models::IngredientItem& item);
