@@ -1,9 +1,8 @@
 #include "game/progression/AllowedProcess.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "game/progression/ChainPath.h"
 
 namespace Brisolo::Managers {
 namespace {
@@ -37,21 +36,13 @@ public:
 
 private:
     void Expand(const Text& ingredientId, const Text& status) {
-        // Content never makes an item out of itself; a faulty chain is cut where it loops, which
-        // leaves the answer for sound content as it is.
-        const std::pair<Text, Text> item{ingredientId, status};
-        if (std::find(path_.begin(), path_.end(), item) != path_.end()) {
-            engine::Log::Error("Process chain loops at ingredient \"{}\" in status \"{}\"",
-                               ingredientId.value_or(""), status.value_or(""));
-            return;
-        }
-        path_.push_back(item);
+        if (!path_.Enter(ingredientId, status)) return;
         Follow(RulesMaking(ingredientId, status));
-        path_.pop_back();
+        path_.Leave();
     }
 
     const Models::RestaurantData& data_;
-    std::vector<std::pair<Text, Text>> path_;
+    ChainPath path_;
 };
 
 }  // namespace

@@ -12,6 +12,12 @@ namespace Brisolo::Managers::EnergyRules {
 // maximum; the next refill is then one period from now. Earlier than the refill time nothing moves.
 void CatchUpOffline(PlayerData& player, const Models::PlayerConfig& config, engine::DateTime now);
 
+// The timed refills due by `now` (the refill time has come): one refill of the play cost for every
+// period passed since the refill time, never taking energy above the maximum. Moves the refill time
+// to one period after the last due moment, so time the hub spent hidden is neither lost nor counted
+// twice, and answers the energy to add (the caller adds it).
+int TakeDueRefills(PlayerData& player, const Models::PlayerConfig& config, engine::DateTime now);
+
 // Extends the free-energy window by `minutes`: from its saved end while that is still ahead, else
 // from now. Writes both the date and its saved text.
 void ExtendFreeTime(PlayerData& player, int minutes, engine::DateTime now);

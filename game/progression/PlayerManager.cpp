@@ -492,6 +492,16 @@ void PlayerManager::TryAddEnergy() {
     playerData->energyRefillTime = SaveClock().Now().AddSeconds(playerConfig.energyRefilTime);
 }
 
+void PlayerManager::AddDueEnergyRefills() {
+    if (NoProfile("AddDueEnergyRefills")) return;
+    const int due = EnergyRules::TakeDueRefills(*playerData, playerConfig, SaveClock().Now());
+    if (due <= 0) return;
+    if (PlayerEconomyManager* economy = PlayerEconomyManager::GetInstance())
+        economy->AddEnergy(due, true);
+    else
+        AddEnergy(due);
+}
+
 void PlayerManager::SetInfiniteLifeForPerMinute(int minutes) {
     if (NoProfile("SetInfiniteLifeForPerMinute")) return;
     EnergyRules::ExtendFreeTime(*playerData, minutes, SaveClock().Now());

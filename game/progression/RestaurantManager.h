@@ -9,6 +9,7 @@
 // Requests while a load runs: a request for another restaurant wins and the older load is dropped;
 // a request for the restaurant being loaded waits for that load's own event.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "game/content/RecipeProcess.h"
 #include "game/content/RestaurantData.h"
 #include "game/frame/SingletonInstance.h"
+#include "game/progression/OtherRestaurantPicks.h"
+#include "game/progression/RecipeSteps.h"
 
 namespace Brisolo::Managers {
 
@@ -113,7 +116,43 @@ public:
     Models::SeasonLevel GetCurrentSeasonLevel() const;
     Models::SeasonModel GetSeasonModel(std::int32_t season) const;
 
+    // ---- upgradables, prestige and recipe steps (RestaurantManagerUpgradables.cpp)
+    // Rebuilds the unlock table of the loaded record from its recipes.
+    void LoadStationUnlockLevel();
+    // Unlock point and locked flag; a key missing from the table (or no table) takes its station's.
+    std::shared_ptr<Models::StationUnlockedInfo> GetUpgradeUnlockInfo(const Models::Text& key) const;
+    // The shop's list: rebuilds the table, then the upgradables with two levels or more by unlock point.
+    std::vector<Models::Upgradable> GetUpgradablesDataOrdered();
+    std::int32_t GetRestaurantPrestigeDataForCurrentLevel(std::int32_t currentLevel) const;
+    Models::PrestigeRewards GetRestaurantPrestigeRewardForCurrentLevel(std::int32_t currentLevel) const;
+    RecipeStepStack GetRecipeStep(const Models::Text& recipeId) const;
+    RecipeStepStack GetUpgradabablesStep(const Models::Text& recipeId) const;
+
+    // ---- picks from another restaurant's record (RestaurantManagerRandomPicks.cpp): answered on a
+    // later frame, or never when that record cannot be loaded; the current record is left alone.
+    using DishCallback = std::function<void(const RandomDish&)>;
+    using PrizeCallback = std::function<void(const UpgradablePrize&)>;
+    // Level and season from 1.
+    void GetRandomRecipeDataFromRestaurant(const std::string& restaurantId, std::int32_t level,
+                                           std::int32_t season, DishCallback callback);
+    void GetRandomIngredientFromRestaurant(const std::string& restaurantId, std::int32_t chance,
+                                           std::int32_t amount, PrizeCallback callback);
+    void GetRandomDecorationFromRestaurant(const std::string& restaurantId, std::int32_t chance,
+                                           std::int32_t amount, PrizeCallback callback);
+    void GetRandomStationFromRestaurant(const std::string& restaurantId, std::int32_t chance,
+                                        std::int32_t amount, PrizeCallback callback);
+
 private:
+    struct OtherRecord;
+    engine::Routine LoadOtherRecord(std::string restaurantId, std::shared_ptr<OtherRecord> into);
+    engine::Routine RandomDishRoutine(std::string restaurantId, std::int32_t level, std::int32_t season,
+                                      DishCallback callback);
+    engine::Routine RandomUpgradableRoutine(Models::UpgradableType type, std::string restaurantId,
+                                            std::int32_t chance, std::int32_t amount, PrizeCallback callback);
+    // The picture of an upgradable at the player's level; absent (logged) when the content lacks it.
+    Models::Text PictureAtPlayerLevel(const Models::Text& key) const;
+    bool HasNormalLevelRecord(std::int32_t season, std::int32_t level) const;
+
     engine::Routine StartWhenProfileIsLoaded();
     void LoadCurrentFromProfile();
     engine::Routine LoadRoutine();

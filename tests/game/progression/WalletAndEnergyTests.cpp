@@ -193,6 +193,31 @@ TEST_F(WalletTest, ATimedRefillAddsOneRefillBelowTheMaximumAndAlwaysMovesTheRefi
     EXPECT_EQ(run->Profile().energyRefillTime, run->Clock().Now().AddSeconds(120));
 }
 
+TEST_F(WalletTest, RefillsDueWhileTheHubWasHiddenAddOnePerPeriodUpToTheMaximum) {
+    // Refill period 120 s, one refill 10 energy, maximum 50.
+    struct Case {
+        int energy, secondsLate, after, nextInSeconds;
+    };
+    for (const Case c :
+         {Case{10, 250, 40, 110}, Case{35, 250, 50, 110}, Case{50, 250, 50, 110}, Case{10, 0, 20, 120}}) {
+        run->Profile().energyAmount = c.energy;
+        const engine::DateTime due = run->Clock().Now().AddSeconds(-c.secondsLate);
+        run->Profile().energyRefillTime = due;
+        run->Player().AddDueEnergyRefills();
+        EXPECT_EQ(run->Profile().energyAmount, c.after)
+            << "from " << c.energy << ", " << c.secondsLate << " s late";
+        EXPECT_EQ(SavedEnergy(), c.after);
+        EXPECT_EQ(run->Profile().energyRefillTime, run->Clock().Now().AddSeconds(c.nextInSeconds));
+    }
+    // Before the refill time nothing moves.
+    const engine::DateTime ahead = run->Clock().Now().AddSeconds(30);
+    run->Profile().energyAmount = 10;
+    run->Profile().energyRefillTime = ahead;
+    run->Player().AddDueEnergyRefills();
+    EXPECT_EQ(run->Profile().energyAmount, 10);
+    EXPECT_EQ(run->Profile().energyRefillTime, ahead);
+}
+
 TEST_F(WalletTest, TheOfflineCatchUpRunsAtLoadAndRidesOnTheNextSave) {
     run->Profile().energyAmount = 20;
     run->Profile().energyRefillTime = run->Clock().Now();
