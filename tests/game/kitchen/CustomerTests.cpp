@@ -230,18 +230,13 @@ TEST_F(CustomerTest, WrongTraysAreKeptByTheCook) {
 }
 
 TEST_F(CustomerTest, TheServedEventComesOncePerPileAndDrinksRaiseNoDishEvent) {
-    std::vector<std::string> served, dishes;
-    auto a = CustomerChairBehaviour::onCustomerServedDelegate.Subscribe(
-        [&](std::string id) { served.push_back(id); });
-    auto b = CustomerChairBehaviour::onDishDeliveredDelegate.Subscribe(
-        [&](std::string id) { dishes.push_back(id); });
     StartLevel();
     Customer* customer = WaitForOrder(*chairs[0]);
     ASSERT_NE(customer, nullptr);
     HandCoffee(*chairs[0]);
     RunFor(2.5);
-    EXPECT_EQ(served, std::vector<std::string>{"CoffeeShop"});
-    EXPECT_TRUE(dishes.empty());
+    EXPECT_EQ(bus.Texts(NotificationEventsValue::CustomerServed), std::vector<std::string>{"CoffeeShop"});
+    EXPECT_TRUE(bus.Texts(NotificationEventsValue::DishDelivered).empty());
     EXPECT_EQ(manager->CustomersServed(), 1);
     EXPECT_EQ(manager->CustomersHappy(), 1);
     EXPECT_EQ(level->GetGameplayHUD()->customersServed, 1);
