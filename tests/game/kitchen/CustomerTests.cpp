@@ -7,6 +7,7 @@
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/customers/CustomerUI.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
@@ -240,6 +241,20 @@ TEST_F(CustomerTest, TheServedEventComesOncePerPileAndDrinksRaiseNoDishEvent) {
     EXPECT_EQ(manager->CustomersServed(), 1);
     EXPECT_EQ(manager->CustomersHappy(), 1);
     EXPECT_EQ(level->GetGameplayHUD()->customersServed, 1);
+}
+
+TEST_F(CustomerTest, AServedCustomerCountsForTheDailyCustomerMissionOfItsRestaurant) {
+    run->Place("prefabs/MissionManager");
+    run->Step();
+    run->Profile().playerStars = Managers::MissionManager::GetInstance()->LevelToUnlockMissions();
+    Managers::MissionData& client = (*Managers::MissionManager::GetInstance()->GetMissionsData())[2];
+    client.targetAmount = 2;
+    client.restaurant = "CoffeeShop";
+    StartLevel();
+    ASSERT_NE(WaitForOrder(*chairs[0]), nullptr);
+    HandCoffee(*chairs[0]);
+    RunFor(2.5);
+    EXPECT_EQ(client.currentAmount, 1);
 }
 
 TEST_F(CustomerTest, AnUncollectedPileKeepsItsChairSoTheNextCustomerTakesAnother) {

@@ -89,14 +89,19 @@ TEST_F(DailyBonusTest, AMissedDayKeepsTheStreakUntilTheThresholdThenDayOneComesB
 }
 
 TEST_F(DailyBonusTest, AfterDayFiveTheCalendarLoopsOrStays) {
-    for (const bool loop : {true, false}) {
-        bonus->dailyBonusConfig.loopAfterFinish = loop;
+    struct Case {
+        bool loop;
+        int claimedIndex;  // 9: a damaged save, read as day 5
+        int nextIndex;
+    };
+    for (const Case& c : {Case{true, 4, 0}, Case{false, 4, 4}, Case{false, 1, 2}, Case{true, 9, 0}}) {
+        bonus->dailyBonusConfig.loopAfterFinish = c.loop;
         DailyBonusData& data = world.run.Player().GetDailyBonusData();
-        data.lastBonusIndex = 4;
+        data.lastBonusIndex = c.claimedIndex;
         data.receivedTodayBonus = true;
         data.lastBonusDate = world.run.Clock().Now().AddHours(-1);
         bonus->GetTimeToNextBonus();
-        EXPECT_EQ(data.lastBonusIndex, loop ? 0 : 4) << loop;
+        EXPECT_EQ(data.lastBonusIndex, c.nextIndex) << c.loop << " " << c.claimedIndex;
         EXPECT_FALSE(data.receivedTodayBonus);
     }
 }
