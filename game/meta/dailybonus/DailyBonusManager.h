@@ -61,6 +61,7 @@ public:
     // ---- the doubling video
     // A video was watched for today's claim; refused (false, logged) when nothing is claimable.
     bool SetDoublePrize();
+    // While true the screen shows today's amount doubled and keeps its video button off.
     bool HasDoublePrize() const { return doublePrize; }
     void SetReceivedDailyBonus(bool value);
 
