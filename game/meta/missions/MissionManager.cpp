@@ -14,6 +14,7 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/PlayerManager.h"
+#include "game/progression/RestaurantManager.h"
 #include "game/services/analytics/AttributionManager.h"
 
 namespace Brisolo::Managers {
@@ -234,6 +235,15 @@ std::optional<MissionManager::DishRequest> MissionManager::GetRecipeDishRequest(
     if (found == records.end()) return std::nullopt;
     const auto [season, level] = found->second.GetLastSeasonAndLevel();
     return DishRequest{restaurantId, level + 1, season + 1};
+}
+
+void MissionManager::GetRandomRecipeFromRestaurant(const std::string& restaurantId,
+                                                   std::function<void(const RandomDish&)> callback) const {
+    const std::optional<DishRequest> request = GetRecipeDishRequest(restaurantId);
+    RestaurantManager* restaurants = RestaurantManager::GetInstance();
+    if (!request || !restaurants) return;
+    restaurants->GetRandomRecipeDataFromRestaurant(request->restaurantId, request->level, request->season,
+                                                   std::move(callback));
 }
 
 void MissionManager::SetRecipeDish(const std::string& recipeName, const std::string& recipeImageName,

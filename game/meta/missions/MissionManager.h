@@ -8,6 +8,7 @@
 // short or out of order is mended (logged) before use. The missions exist only for players whose
 // stars reach `enableAtLevel`.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/frame/INotificationObserver.h"
 #include "game/frame/SingletonInstance.h"
 #include "game/meta/missions/DailyMissionConfig.h"
+#include "game/progression/OtherRestaurantPicks.h"
 #include "game/progression/records/MissionData.h"
 
 namespace Brisolo::Managers {
@@ -80,6 +82,10 @@ public:
         std::int32_t season = 1;
     };
     std::optional<DishRequest> GetRecipeDishRequest(const std::string& restaurantId) const;
+    // Asks the restaurant manager for such a dish; the answer comes on a later frame, or never (no
+    // record of the restaurant, a content record that cannot be loaded or has no dish).
+    void GetRandomRecipeFromRestaurant(const std::string& restaurantId,
+                                       std::function<void(const RandomDish&)> callback) const;
     // Writes the drawn dish into the recipe mission (the caller saves).
     void SetRecipeDish(const std::string& recipeName, const std::string& recipeImageName,
                        const std::string& recipeAtlas, const std::string& restaurantId);

@@ -163,6 +163,31 @@ TEST_F(MissionTest, GenerationDrawsInsideTheAuthoredRangeAndPicksAnUnlockedResta
     EXPECT_FALSE(missions->GetRecipeDishRequest("").has_value());
 }
 
+TEST_F(MissionTest, TheRecipeDishComesFromARestaurantThePlayerHasAndItsPictureIsInTheCatalog) {
+    // Nine levels played there: the dishes of the first nine levels can be asked for.
+    LevelSaveData played;
+    played.level = 8;
+    world.run.Player().GetRestaurantSaveData("CoffeeShop")->levelSaveDatas =
+        std::vector<LevelSaveData>{played};
+    ASSERT_EQ(missions->GetRecipeDishRequest("CoffeeShop")->level, 9);
+    std::vector<RandomDish> dishes;
+    missions->GetRandomRecipeFromRestaurant("", [&](const RandomDish& dish) { dishes.push_back(dish); });
+    missions->GetRandomRecipeFromRestaurant("BurgerShop",
+                                            [&](const RandomDish& dish) { dishes.push_back(dish); });
+    missions->GetRandomRecipeFromRestaurant("CoffeeShop",
+                                            [&](const RandomDish& dish) { dishes.push_back(dish); });
+    for (int frame = 0; frame < 120 && dishes.empty(); ++frame) world.run.Step();
+    world.run.Step(30);
+    ASSERT_EQ(dishes.size(), 1u) << "only the restaurant the player has a record of answers";
+    const RandomDish& dish = dishes[0];
+    EXPECT_EQ(dish.restaurantId, "CoffeeShop");
+    missions->SetRecipeDish(dish.ingredientId, dish.pictureName, dish.atlasPath, dish.restaurantId);
+    const MissionData& recipe = world.Mission(MissionBoxType::Recipe);
+    EXPECT_FALSE(recipe.recipeName.empty());
+    auto picture = MissionAssets::DishPictureAddress(recipe);
+    EXPECT_TRUE(picture) << picture.Error();
+}
+
 TEST_F(MissionTest, TheResetComesWhenItsTimeHasPassedWithThreeNewMissions) {
     Target(MissionBoxType::Coin, 40).currentAmount = 12;
     missions->SetBigPrizeCollected(true);
