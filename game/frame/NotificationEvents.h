@@ -25,6 +25,10 @@ enum class NotificationEventsValue : std::int32_t {
     InteractableExecuted = 15,
     DenyClick = 16,
     ItemsUpgraded = 17,
+    // Mission counting (category MissionEvents), each with a text payload: the restaurant id of a
+    // customer who left a coin pile, the ingredient id of each item of a delivered dish tray.
+    CustomerServed = 18,
+    DishDelivered = 19,
 };
 
 }  // namespace Brisolo

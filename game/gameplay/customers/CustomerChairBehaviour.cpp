@@ -16,10 +16,10 @@
 #include "game/gameplay/customers/Customer.h"
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/customers/CustomerUI.h"
+#include "game/gameplay/decorations/UpgradableItem.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/progression/RestaurantManager.h"
-#include "game/gameplay/decorations/UpgradableItem.h"
 
 namespace Brisolo::Gameplay {
 
@@ -28,10 +28,13 @@ ENGINE_REGISTER_COMPONENT(CustomerChairBehaviour) {
     type.Method("RemoveItem", &CustomerChairBehaviour::RemoveItem);
 }
 
-engine::Event<std::string> CustomerChairBehaviour::onCustomerServedDelegate;
-engine::Event<std::string> CustomerChairBehaviour::onDishDeliveredDelegate;
-
 namespace {
+
+// What the daily missions count travels on the bus, as meta code cannot see the kitchen.
+void NotifyMissions(NotificationEventsValue value, std::string id) {
+    if (auto* bus = Managers::NotificationManager::GetInstance())
+        bus->Notify(NotificationEvents::MissionEvents, value, std::any(std::move(id)));
+}
 
 constexpr float kRemoveDelay = 1;
 constexpr float kTutorialCoinDelay = 0.3f;
@@ -213,7 +216,9 @@ bool CustomerChairBehaviour::CheckBeveragesMatch(const Items& trays) const {
 
 void CustomerChairBehaviour::DispatchOnDishDelivered(const Items& ingredientList) {
     for (const auto& item : ingredientList)
-        if (item) onDishDeliveredDelegate.Raise(item->ingredientsModel.ingredientId.value_or(""));
+        if (item)
+            NotifyMissions(NotificationEventsValue::DishDelivered,
+                           item->ingredientsModel.ingredientId.value_or(""));
 }
 
 bool CustomerChairBehaviour::GetOrder(CharacterTray& tray) {
@@ -269,7 +274,8 @@ void CustomerChairBehaviour::CreateCoin() {
     const CustomerState mood = customer ? customer->customerState : CustomerState::None;
     if (customer) customer->Leave();
     const auto* restaurants = Managers::RestaurantManager::GetInstance();
-    onCustomerServedDelegate.Raise(restaurants ? restaurants->CurrentRestaurantId() : std::string());
+    NotifyMissions(NotificationEventsValue::CustomerServed,
+                   restaurants ? restaurants->CurrentRestaurantId() : std::string());
     if (!pile) return;
     if (CustomerManager* counter = CustomerManager::GetInstance())
         counter->CustomerServed(mood == CustomerState::Happy);

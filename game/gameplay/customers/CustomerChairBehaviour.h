@@ -31,11 +31,6 @@ public:
     bool waitingForCollectCoins = false;
     bool hasBeenServed = false;
 
-    // Raised with the restaurant id once per coin pile.
-    static engine::Event<std::string> onCustomerServedDelegate;
-    // Raised with the ingredient id of every item of a delivered dish tray.
-    static engine::Event<std::string> onDishDeliveredDelegate;
-
     bool WaitingForCollectCoins() const { return waitingForCollectCoins; }
     bool HasBeenServed() const { return hasBeenServed; }
 

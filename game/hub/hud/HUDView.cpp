@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "game/frame/effects/CollectEffects.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/LevelHooks.h"
 #include "game/progression/PlayerEconomyManager.h"
@@ -15,6 +16,9 @@ ENGINE_REGISTER_COMPONENT(HUDView) {
 void HUDView::OnInitialize() {
     SingletonInstance::OnInitialize();
     ViewManager::OnIdle().Subscribe(*this, [this] { ArriveAtLobby(); });
+    CollectEffects::InstallPlayer([](const CollectFXParticlesData& request) {
+        if (HUDView* hud = GetInstance()) hud->EnableCollectEffect(request);
+    });
     Gameplay::LevelHooks::InstallHideHud([] {
         if (HUDView* hud = GetInstance()) hud->ToggleVisibility(false);
     });

@@ -24,6 +24,10 @@ public:
     std::vector<std::string> Executed() const {
         return PayloadsOf<std::string>(NotificationEventsValue::InteractableExecuted);
     }
+    // The text payloads of one kind, in order.
+    std::vector<std::string> Texts(NotificationEventsValue value) const {
+        return PayloadsOf<std::string>(value);
+    }
     std::vector<InteractionCheck> Clicks() const {
         return PayloadsOf<InteractionCheck>(NotificationEventsValue::InteractableClick);
     }

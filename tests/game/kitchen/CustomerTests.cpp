@@ -7,6 +7,7 @@
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/customers/CustomerUI.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
@@ -230,21 +231,30 @@ TEST_F(CustomerTest, WrongTraysAreKeptByTheCook) {
 }
 
 TEST_F(CustomerTest, TheServedEventComesOncePerPileAndDrinksRaiseNoDishEvent) {
-    std::vector<std::string> served, dishes;
-    auto a = CustomerChairBehaviour::onCustomerServedDelegate.Subscribe(
-        [&](std::string id) { served.push_back(id); });
-    auto b = CustomerChairBehaviour::onDishDeliveredDelegate.Subscribe(
-        [&](std::string id) { dishes.push_back(id); });
     StartLevel();
     Customer* customer = WaitForOrder(*chairs[0]);
     ASSERT_NE(customer, nullptr);
     HandCoffee(*chairs[0]);
     RunFor(2.5);
-    EXPECT_EQ(served, std::vector<std::string>{"CoffeeShop"});
-    EXPECT_TRUE(dishes.empty());
+    EXPECT_EQ(bus.Texts(NotificationEventsValue::CustomerServed), std::vector<std::string>{"CoffeeShop"});
+    EXPECT_TRUE(bus.Texts(NotificationEventsValue::DishDelivered).empty());
     EXPECT_EQ(manager->CustomersServed(), 1);
     EXPECT_EQ(manager->CustomersHappy(), 1);
     EXPECT_EQ(level->GetGameplayHUD()->customersServed, 1);
+}
+
+TEST_F(CustomerTest, AServedCustomerCountsForTheDailyCustomerMissionOfItsRestaurant) {
+    run->Place("prefabs/MissionManager");
+    run->Step();
+    run->Profile().playerStars = Managers::MissionManager::GetInstance()->LevelToUnlockMissions();
+    Managers::MissionData& client = (*Managers::MissionManager::GetInstance()->GetMissionsData())[2];
+    client.targetAmount = 2;
+    client.restaurant = "CoffeeShop";
+    StartLevel();
+    ASSERT_NE(WaitForOrder(*chairs[0]), nullptr);
+    HandCoffee(*chairs[0]);
+    RunFor(2.5);
+    EXPECT_EQ(client.currentAmount, 1);
 }
 
 TEST_F(CustomerTest, AnUncollectedPileKeepsItsChairSoTheNextCustomerTakesAnother) {
