@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/frame/sprites/AtlasSpriteLoader.h"
+#include "game/progression/PlayerEconomyManager.h"
 
 namespace Brisolo::UI {
 
@@ -26,6 +27,11 @@ void LoadPowerUpIcon(const engine::Ref<engine::Image>& image, const PowerUpData&
         return;
     }
     image->LoadSprite(AtlasSpriteLoader::SpriteAddress(powerUp.powerUpatlasPath, powerUp.powerUpIconName));
+}
+
+void OpenGemOffer(std::int32_t gems) {
+    Managers::PlayerEconomyManager::OpenCurrencyOfferViewController(
+        {.currency = Currency::HC, .amountOffered = std::to_string(gems), .price = "1", .callback = {}});
 }
 
 }  // namespace Brisolo::UI
