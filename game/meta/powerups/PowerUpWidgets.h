@@ -1,7 +1,7 @@
 #pragma once
 // What the power-up screens' widgets share: a button is wired to one action, replacing any listener
 // the layout gave it; sounds play by id through the audio manager when there is one; a power-up's
-// icon comes through the atlas sprite loader (straight from the catalog without one); a price the
+// icon is loaded by its atlas address; a price the
 // player cannot pay opens the gem offer for it.
 #include <cstdint>
 #include <functional>
