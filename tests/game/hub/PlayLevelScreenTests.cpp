@@ -5,6 +5,7 @@
 
 #include "engine/core/DocumentSource.h"
 #include "engine/core/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/GameplayManager.h"
@@ -13,6 +14,7 @@
 #include "game/hub/offers/CurrencyOfferView.h"
 #include "game/hub/offers/CurrencyOfferViewController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/progression/map/LevelSelectorViewController.h"
 #include "game/progression/records/UpgradeSaveData.h"
 #include "tests/game/flow/FlowTestWorld.h"
 
@@ -181,12 +183,25 @@ TEST_F(PlayLevelScreenTest, TheUpgradeTutorialMarkerHoldsPlayAndCloseUntilTheUpg
     EXPECT_FALSE(View().tutorialObject->activeSelf());
 }
 
-TEST_F(PlayLevelScreenTest, BackClosesTheScreenAndThenQueuesTheLevelSelector) {
+TEST_F(PlayLevelScreenTest, BackClosesTheScreenAndThenOpensTheLevelSelectorEvenUnderTheMarker) {
+    engine::SceneObject& holder = world.Engine().CreateObject("LevelSelector");
+    engine::SceneObject& content = world.Engine().CreateObject("Content");
+    content.SetParent(&holder);
+    content.AddComponent<engine::RectTransform>();
+    auto* selector = holder.AddComponent<UI::LevelSelectorViewController>();
+    selector->viewContent = engine::Ref<engine::SceneObject>(&content);
+    world.Profile().playerStars = 2;
+    world.Profile().upgradeTutorialComplete = false;
+    world.Run().Step();
     Open();
+    ASSERT_TRUE(View().isTutorialActive);
+
     View().backButton->Click();
+    world.Run().RunFor(0.3);
+    EXPECT_FALSE(selector->IsViewOpenned());  // only once the close has ended
     world.Run().RunFor(1.5);
     EXPECT_FALSE(screen->IsViewOpenned());
-    EXPECT_EQ(ViewManager::GetInstance()->PendingRequestCount(), 0u);  // not registered here: nothing queued
+    EXPECT_TRUE(selector->IsViewOpenned());
 }
 
 TEST_F(PlayLevelScreenTest, ACursorPastTheContentIsLoggedAndPlayStaysOff) {
