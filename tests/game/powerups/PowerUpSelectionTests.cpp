@@ -111,6 +111,8 @@ TEST_F(PowerUpSelectionTest, TheInfoBubbleShowsForItsOpenTimeAndTheShrink) {
     OpenFromSlot(0);
     PowerUpSelectionBox& card = Card("prize_1");
     engine::SceneObject& bubble = *card.infoButton->gameObject().Children().front();
+    ASSERT_EQ(bubble.Name(), "InfoBubble");
+    ASSERT_FALSE(bubble.activeSelf());
     card.infoButton->Click();
     EXPECT_TRUE(bubble.activeSelf());
     harness.RunFor(card.powerupInfoOpenedTime + card.powerupInfoTweenTime - 0.1);
