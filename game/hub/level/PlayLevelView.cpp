@@ -7,6 +7,7 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/level/PlayLevelViewController.h"
 #include "game/hub/rewards/PopupButtons.h"
+#include "game/meta/dailybonus/DailyBonusManager.h"
 #include "game/progression/LevelNumber.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
@@ -213,7 +214,7 @@ void PlayLevelView::DelayedEnableOpenLevel() {
 }
 
 void PlayLevelView::OpenDailyBonusView() {
-    if (ViewManager* views = ViewManager::GetInstance()) views->PopViewController(ViewType(kDailyBonusView));
+    if (auto* dailyBonus = Managers::DailyBonusManager::GetInstance()) dailyBonus->OpenDailyBonusView();
 }
 
 void PlayLevelView::PlayButtonSound() {

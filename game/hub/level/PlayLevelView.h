@@ -31,7 +31,6 @@ public:
     static constexpr const char* kTutorialRestaurant = "CoffeeShop";
     static constexpr const char* kLevelSelectorView = "LevelSelectorViewController";
     static constexpr const char* kUpgradeShopView = "UpgradeShopViewController";
-    static constexpr const char* kDailyBonusView = "DailyBonusViewController";
     static constexpr float kOpenLevelDelay = 2.0f;
 
     engine::Ref<LocalizationSystem::LocalizationComponent> restaurantName;
