@@ -370,6 +370,11 @@ void PlayerManager::UnequipAllSkills() {
     if (equipedSkills) equipedSkills->clear();
 }
 
+// ---- timed upgrades
+
+void PlayerManager::CheckAndUpdateUpgradeInProgress(const std::string& /*restaurantId*/,
+                                                    bool /*allowPopups*/) {}
+
 // ---- flags
 
 void PlayerManager::SetMapTutorialComplete() {

@@ -113,6 +113,11 @@ public:
     void UnequipSkill(equipedSkill skill);
     void UnequipAllSkills();
 
+    // ---- timed upgrades
+    // Finishes the restaurant's upgrades whose time is up, with their pop-ups when allowed. Timed
+    // upgrades are not built yet, so there is nothing to finish.
+    void CheckAndUpdateUpgradeInProgress(const std::string& restaurantId, bool allowPopups);
+
     // ---- flags and tutorials
     void SetMapTutorialComplete();      // rides on the next save
     void SetUpgradeTutorialComplete();  // saves

@@ -154,9 +154,12 @@ RestaurantRewards PlayerManager::GetRestaurantRewards() const {
     if (static_cast<std::size_t>(tier) < tiers.size()) {
         rewards.target = TierAt(tiers, static_cast<std::size_t>(tier)).levels * (tier + 1);
         rewards.tier = tier + 1;
+        if (tier > 0)
+            rewards.previousTarget = TierAt(tiers, static_cast<std::size_t>(tier - 1)).levels * tier;
     } else {
         rewards.target = record->rewardLevel;
         rewards.tier = record->rewardTier;
+        rewards.previousTarget = record->rewardLevel;
     }
     return rewards;
 }

@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/frame/sprites/AtlasSpriteLoader.h"
+#include "game/progression/PlayerEconomyManager.h"
 
 namespace Brisolo::UI {
 
@@ -17,15 +18,16 @@ void PlayPowerUpSound(const std::string& soundId) {
 }
 
 void LoadPowerUpIcon(const engine::Ref<engine::Image>& image, const PowerUpData& powerUp) {
-    if (!image) return;
-    if (AtlasSpriteLoader* loader = AtlasSpriteLoader::GetInstance()) {
-        loader->GetSprite(powerUp.powerUpatlasPath, powerUp.powerUpIconName,
-                          [image](const std::shared_ptr<const engine::Sprite>& sprite) {
-                              if (image) image->SetSprite(sprite);
-                          });
-        return;
-    }
-    image->LoadSprite(AtlasSpriteLoader::SpriteAddress(powerUp.powerUpatlasPath, powerUp.powerUpIconName));
+    // The image's own request: a later icon replaces one still loading, so a reused card never ends
+    // on its template's picture.
+    if (image)
+        image->LoadSprite(
+            AtlasSpriteLoader::SpriteAddress(powerUp.powerUpatlasPath, powerUp.powerUpIconName));
+}
+
+void OpenGemOffer(std::int32_t gems) {
+    Managers::PlayerEconomyManager::OpenCurrencyOfferViewController(
+        {.currency = Currency::HC, .amountOffered = std::to_string(gems), .price = "1", .callback = {}});
 }
 
 }  // namespace Brisolo::UI

@@ -193,13 +193,30 @@ TEST_F(LevelRecordTest, TheRewardBarShowsTheNextTiersTarget) {
         int steps;
         Managers::RestaurantRewards shown;
     } cases[] = {
-        {0, {0, 5, 1, 3}}, {4, {4, 5, 1, 3}}, {5, {5, 10, 2, 3}}, {12, {12, 30, 3, 3}}, {30, {30, 30, 3, 3}},
+        {0, {0, 5, 1, 3, 0}},      {4, {4, 5, 1, 3, 0}},      {5, {5, 10, 2, 3, 5}},
+        {12, {12, 30, 3, 3, 10}}, {30, {30, 30, 3, 3, 30}},
     };
     int taken = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.steps << " steps");
         for (; taken < c.steps; ++taken) world.Player().UpdateRestaurantReward();
         EXPECT_EQ(world.Player().GetRestaurantRewards(), c.shown);
+    }
+}
+
+TEST(RewardBarFillTest, TheBarFillsOverTheTiersOwnLevels) {
+    struct Case {
+        Managers::RestaurantRewards rewards;
+        float fill;
+    };
+    const Case cases[] = {
+        {{27, 40, 2, 3, 20}, 0.35f}, {{35, 40, 3, 3, 30}, 0.5f}, {{12, 30, 3, 3, 10}, 0.1f},
+        {{3, 5, 1, 3, 0}, 0.6f},     {{7, 7, 0, 3, 7}, 1.0f},    {{4, 10, 2, 3, 5}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rewards.rewardLevel << "/" << c.rewards.target << " from "
+                                          << c.rewards.previousTarget);
+        EXPECT_FLOAT_EQ(c.rewards.Fill(), c.fill);
     }
 }
 
@@ -211,7 +228,7 @@ TEST_F(LevelRecordTest, ARestaurantWithoutRewardTiersKeepsItsBar) {
     Win(Result(0, 0));
     EXPECT_EQ(Coffee().rewardLevel, 7);
     EXPECT_EQ(Coffee().rewardTier, 0);
-    EXPECT_EQ(world.Player().GetRestaurantRewards(), (Managers::RestaurantRewards{7, 7, 0, 3}));
+    EXPECT_EQ(world.Player().GetRestaurantRewards(), (Managers::RestaurantRewards{7, 7, 0, 3, 7}));
 }
 
 // The rating prompt queues its screen once per run: observed through the run's flag.

@@ -6,7 +6,6 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/meta/powerups/selection/PowerUpSelectionView.h"
 #include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
-#include "game/meta/powerups/slots/PowerUpGemOffer.h"
 #include "tests/game/powerups/PreGameSlotsWorld.h"
 
 namespace Brisolo::powerups_test {
@@ -21,7 +20,6 @@ protected:
     PowerUpSelectionTest() {
         popup =
             Place("ui/powerups/PowerUpSelectionPopup")->GetComponent<UI::PowerUpSelectionViewController>();
-        UI::PowerUpGemOffer::Install([this](int gems) { offers.push_back(gems); });
         Player().playerData->playerStars = 3;
         harness.Step();
     }
@@ -41,7 +39,6 @@ protected:
     }
 
     UI::PowerUpSelectionViewController* popup = nullptr;
-    std::vector<int> offers;
 };
 
 TEST_F(PowerUpSelectionTest, ListsTheUnlockedPowerUpsNotChosenYetWithTheirCounts) {
@@ -77,7 +74,7 @@ TEST_F(PowerUpSelectionTest, BuyingOneCountsItAndSavesOrOpensTheGemOfferWhenShor
     EXPECT_EQ(saved->playerData->hcAmount, 2);
 
     Card("prize_2").buyButton->Click();
-    EXPECT_EQ(offers, std::vector<int>{8});
+    EXPECT_EQ(GemOfferShown(), 8);
     EXPECT_EQ(Player().playerData->hcAmount, 2);
     EXPECT_EQ(Card("prize_2").powerUpAmountText->text(), "1/10");
 }
@@ -114,6 +111,8 @@ TEST_F(PowerUpSelectionTest, TheInfoBubbleShowsForItsOpenTimeAndTheShrink) {
     OpenFromSlot(0);
     PowerUpSelectionBox& card = Card("prize_1");
     engine::SceneObject& bubble = *card.infoButton->gameObject().Children().front();
+    ASSERT_EQ(bubble.Name(), "InfoBubble");
+    ASSERT_FALSE(bubble.activeSelf());
     card.infoButton->Click();
     EXPECT_TRUE(bubble.activeSelf());
     harness.RunFor(card.powerupInfoOpenedTime + card.powerupInfoTweenTime - 0.1);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/meta/powerups/slots/PowerUpGemOffer.h"
 #include "game/meta/powerups/slots/PowerUpSlotRule.h"
 #include "tests/game/powerups/PreGameSlotsWorld.h"
 
@@ -111,18 +110,17 @@ TEST_F(PreGameSlotsTest, OnlySlotsWithASavedEntryADefinitionAndAPriceAreFilled) 
 }
 
 TEST_F(PreGameSlotsTest, BuyingASlotSpendsGemsAndSavesOrOpensTheGemOfferWhenShort) {
-    std::vector<int> offers;
-    UI::PowerUpGemOffer::Install([&](int gems) { offers.push_back(gems); });
     UI::PowerUpPreGameSlotRow& row = PlaceRow();
     Player().playerData->hcAmount = 15;
 
     Slot(row, 1).UnlockSlot();  // 20 gems
-    EXPECT_EQ(offers, std::vector<int>{20});
+    EXPECT_EQ(GemOfferShown(), 20);
+    CloseGemOffer();
     EXPECT_EQ(Player().playerData->hcAmount, 15);
     EXPECT_EQ((*Player().powerUpPlayerData->slotState)[1], Managers::SlotState::Purchasable);
 
     Slot(row, 0).UnlockSlot();  // 10 gems
-    EXPECT_EQ(offers.size(), 1u);
+    EXPECT_EQ(GemOfferShown(), 0);
     EXPECT_EQ(Player().playerData->hcAmount, 5);
     EXPECT_EQ((*Player().powerUpPlayerData->slotState)[0], Managers::SlotState::Available);
     EXPECT_EQ(Slot(row, 0).currentState, PowerUpUISlotState::Available);

@@ -10,6 +10,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "game/frame/save/SavePaths.h"
+#include "game/hub/offers/CurrencyOfferView.h"
+#include "game/hub/offers/CurrencyOfferViewController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/meta/powerups/slots/PowerUpPreGameSlotRow.h"
@@ -26,6 +28,7 @@ protected:
         Engine().CreateObject("Main Camera").AddComponent<engine::Camera>();
         Engine().CreateObject("LocalizationManager").AddComponent<LocalizationSystem::LocalizationManager>();
         Place("prefabs/ViewManager");
+        offer = Place("ui/CurrencyOfferPopup")->GetComponent<UI::CurrencyOfferViewController>();
         Place("prefabs/PowerUpManager");
         Place("prefabs/PlayerManager");
         Place("prefabs/PlayerEconomyManager");
@@ -56,7 +59,20 @@ protected:
         (*Player().powerUpPlayerData->powerupAmount)[key] = amount;
     }
 
+    // The gems the currency offer is open for; 0 while it is closed (or open for another currency).
+    int GemOfferShown() {
+        harness.Step();
+        const auto* view = offer->gameObject().GetComponent<UI::CurrencyOfferView>();
+        if (!offer->IsViewOpenned() || !view || view->currencyType != UI::Currency::HC) return 0;
+        return view->currencyAmount;
+    }
+    void CloseGemOffer() {
+        offer->CloseView(false);
+        harness.Step();
+    }
+
     test_support::Harness harness;
+    UI::CurrencyOfferViewController* offer = nullptr;
 };
 
 }  // namespace Brisolo::powerups_test

@@ -7,7 +7,6 @@
 #include "game/frame/config/GameConstantsSounds.h"
 #include "game/meta/powerups/PowerUpWidgets.h"
 #include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
-#include "game/meta/powerups/slots/PowerUpGemOffer.h"
 #include "game/meta/powerups/slots/PowerUpSlotRule.h"
 #include "game/progression/PlayerManager.h"
 
@@ -73,7 +72,7 @@ void PowerUpSelectionBox::BuyPowerUp() {
     if (!powerUpData) return;
     const std::int32_t price = powerUpData->powerUpHCPrices;
     if (!psvc || !psvc->PayWithHC(price)) {
-        PowerUpGemOffer::Open(price);
+        OpenGemOffer(price);
         return;
     }
     Managers::PlayerManager* player = Managers::PlayerManager::GetInstance();

@@ -92,9 +92,11 @@ void PowerUpPreGameSlot::UpdateState(PowerUpUISlotState uiState) {
             Show(lockedComponents, true);
             Show(backgroundDark, true);
             LoadSkillSprite(kGreyed);
-            if (levelReqText && powerUpData)
-                levelReqText->ChangeParameter(kPreGamePowerupLevelLocaleKey, kUnlockedLevel,
+            if (levelReqText && powerUpData) {
+                levelReqText->UpdateText(kPreGamePowerupLevelLocaleKey);
+                levelReqText->ChangeParameter(kUnlockedLevel,
                                               std::to_string(powerUpData->powerUpsUnlockPlayerLevel + 1));
+            }
             break;
         case PowerUpUISlotState::Selected:
             Show(selectedComponents, true);

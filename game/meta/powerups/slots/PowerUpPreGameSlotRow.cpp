@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/meta/powerups/PowerUpWidgets.h"
-#include "game/meta/powerups/slots/PowerUpGemOffer.h"
 #include "game/meta/powerups/slots/PowerUpSlotRule.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/PlayerManager.h"
@@ -79,7 +78,7 @@ bool PowerUpPreGameSlotRow::UnlockSlot(std::int32_t unlockPrice, std::int32_t sl
         return false;
     }
     if (player->playerData->hcAmount < unlockPrice) {
-        PowerUpGemOffer::Open(unlockPrice);
+        OpenGemOffer(unlockPrice);
         return false;
     }
     economy->RemoveHC(unlockPrice);
