@@ -16,10 +16,10 @@
 #include "game/gameplay/customers/Customer.h"
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/customers/CustomerUI.h"
+#include "game/gameplay/decorations/UpgradableItem.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/progression/RestaurantManager.h"
-#include "game/gameplay/decorations/UpgradableItem.h"
 
 namespace Brisolo::Gameplay {
 
@@ -35,8 +35,8 @@ namespace {
 
 constexpr float kRemoveDelay = 1;
 constexpr float kTutorialCoinDelay = 0.3f;
-// Where the customer sits and where its coins land, from the chair's centre.
-constexpr engine::Vec2 kSeat{0, 0.55f};
+// Where the customer sits (its hips on the cushion) and where its coins land, from the chair's centre.
+constexpr engine::Vec2 kSeat{0, 0.3f};
 constexpr engine::Vec2 kCoinsSpot{0, -0.55f};
 
 bool TutorialActive() {

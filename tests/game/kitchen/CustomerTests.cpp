@@ -203,6 +203,29 @@ TEST_F(CustomerTest, CollectingAPileAddsThePaymentTimesTheCoinRainModifier) {
     }
 }
 
+TEST_F(CustomerTest, TheTipStaysWhereTheCustomerSatWhileItWalksOffAndGoesWithTheFigure) {
+    StartLevel();
+    CustomerChairBehaviour* waiting = NextWaitingChair();
+    ASSERT_NE(waiting, nullptr);
+    CustomerChairBehaviour& chair = *waiting;
+    Customer* customer = chair.customer.Get();
+    ASSERT_NE(customer->customerUI->customerRewardAnimator.Get(), nullptr);
+    engine::Ref<engine::SceneObject> tip(&customer->customerUI->customerRewardAnimator->gameObject());
+    EXPECT_FALSE(tip->activeSelf());
+    HandCoffee(chair);
+    ASSERT_TRUE(RunUntil([&] { return chair.WaitingForCollectCoins(); }, 3));
+    RunFor(0.6);  // the figure has left and is hidden
+    EXPECT_FALSE(customer->gameObject().activeSelf());
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_NE(tip->Parent(), &customer->gameObject());
+    EXPECT_EQ(customer->customerUI->emotionRewardText->text(), TipLabel(CustomerState::Happy, false));
+    chair.interactableObject->Interact();
+    RunFor(1.2);
+    EXPECT_FALSE(chair.HasOrder());
+    EXPECT_FALSE(tip);  // removed with its figure
+}
+
 TEST_F(CustomerTest, AHappyCustomerPaysTheTrayPriceTimesOnePointTwo) {
     StartLevel();
     Customer* customer = WaitForOrder(*chairs[0]);
