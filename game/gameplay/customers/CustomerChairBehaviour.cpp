@@ -276,7 +276,10 @@ void CustomerChairBehaviour::CreateCoin() {
     customerCoins.Reset(pile->GetComponent<Coins>());
     if (customerCoins) {
         customerCoins->ShowCoin(mood, !tutorial && coinRain);
-        customerCoins->AddActionToButton([this] { GetCoins(); });
+        if (tutorial)
+            customerCoins->AddActionToButton([this] { TutorialUse(); });
+        else
+            customerCoins->AddActionToButton([this] { GetCoins(); });
     }
     SetAutoInteraction(true);
 }
@@ -297,6 +300,21 @@ void CustomerChairBehaviour::GetCoins() {
     if (auto* bus = Managers::NotificationManager::GetInstance(); bus && interactableObject)
         bus->Notify(NotificationEvents::TutorialEvents, NotificationEventsValue::TutorialEvent,
                     std::any(TutorialProbe(EStepType::GetCoin, interactableObject->ObjectType(),
+                                           interactableObject->OrderIndex())));
+}
+
+void CustomerChairBehaviour::TutorialUse() {
+    if (!TutorialActive()) {
+        GetCoins();
+        return;
+    }
+    const TutorialStep* step = TutorialManager::GetInstance()->GetCurrentStep();
+    if (!step || (step->tutorialStepType != EStepType::InteractObject && step->objectId != "customerChair"))
+        return;
+    Use(std::nullopt);
+    if (auto* bus = Managers::NotificationManager::GetInstance(); bus && interactableObject)
+        bus->Notify(NotificationEvents::TutorialEvents, NotificationEventsValue::TutorialEvent,
+                    std::any(TutorialProbe(EStepType::InteractObject, interactableObject->ObjectType(),
                                            interactableObject->OrderIndex())));
 }
 

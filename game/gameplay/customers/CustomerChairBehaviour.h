@@ -53,6 +53,8 @@ public:
     void CustomerServed();
     void CreateCoin();
     void GetCoins();
+    // The pile's tap during a tutorial: it collects only when the current step lets it.
+    void TutorialUse();
     void CustomerLeave();
     void RemoveCustomers() { CustomerLeave(); }
     void ExitCustomer();

@@ -82,6 +82,21 @@ void CustomerManager::AddCustomer() {
     }
 }
 
+void CustomerManager::AddCustomerTutorial() {
+    constexpr std::size_t kCardChair = 2;
+    if (orders.empty() || chairs.size() <= kCardChair || !chairs[kCardChair]) {
+        engine::Log::Warning("Tutorial customer not seated: {}",
+                             orders.empty() ? "no order is queued" : "the scene has fewer than three chairs");
+        return;
+    }
+    // A second figure on a taken chair would orphan the first.
+    if (chairs[kCardChair]->HasOrder()) {
+        engine::Log::Warning("Tutorial customer not seated: the third chair is taken");
+        return;
+    }
+    Seat(*chairs[kCardChair]);
+}
+
 void CustomerManager::AddCustomerTutorial(int orderIndex) {
     if (orders.empty()) return;
     for (const auto& chair : chairs) {

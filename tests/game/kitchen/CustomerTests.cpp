@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "game/gameplay/cook/CharacterTray.h"
 #include "game/gameplay/customers/Coins.h"
 #include "game/gameplay/customers/Customer.h"
@@ -224,6 +227,71 @@ TEST_F(CustomerTest, TheTipStaysWhereTheCustomerSatWhileItWalksOffAndGoesWithThe
     RunFor(1.2);
     EXPECT_FALSE(chair.HasOrder());
     EXPECT_FALSE(tip);  // removed with its figure
+}
+
+TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
+    struct Case {
+        const char* name;
+        std::optional<TutorialStep> step;
+        bool collects;
+    };
+    const std::vector<Case> cases = {
+        {"no step", std::nullopt, false},
+        {"another station's step", TutorialStep{"oven", EStepType::WaitNormalProcess, 1}, false},
+        {"an interact step", TutorialStep{"oven", EStepType::InteractObject, 1}, true},
+        {"a step naming the chair", TutorialStep{"customerChair", EStepType::GetCoin, 2}, true},
+    };
+    StartLevel();
+    while (manager->orders.size() < cases.size()) manager->orders.push_back(manager->orders.front());
+    manager->totalCustomers = static_cast<int>(cases.size());  // the level waits for all of them
+    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial->IsTutorialActive = false;
+        CustomerChairBehaviour* waiting = NextWaitingChair();
+        ASSERT_NE(waiting, nullptr);
+        CustomerChairBehaviour& chair = *waiting;
+        tutorial->IsTutorialActive = true;
+        tutorial->currentStep = c.step;
+        HandCoffee(chair);
+        ASSERT_TRUE(RunUntil([&] { return chair.customerCoins.Get() != nullptr; }, 3));
+        EXPECT_EQ(chair.customerCoins->ShownIndex(), 2);  // never the coin-rain heap in a tutorial
+        bus.events.clear();
+        chair.customerCoins->OnClick();
+        EXPECT_EQ(chair.WaitingForCollectCoins(), !c.collects);
+        std::vector<EStepType> probes;
+        for (const TutorialStep& probe : bus.Probes()) {
+            probes.push_back(probe.tutorialStepType);
+            EXPECT_EQ(probe.objectId, "customerChair");
+            EXPECT_EQ(probe.orderID, chair.interactableObject->OrderIndex());
+        }
+        const std::vector<EStepType> expected =
+            c.collects ? std::vector<EStepType>{EStepType::GetCoin, EStepType::InteractObject}
+                       : std::vector<EStepType>{};
+        EXPECT_EQ(probes, expected);
+        if (!c.collects) chair.GetCoins();
+        RunFor(1.1);
+    }
+}
+
+TEST_F(CustomerTest, TheNewRecipeCardSeatsTheNextOrderAtTheThirdChairOnly) {
+    StartLevel();
+    manager->spawCustomer = false;  // only the card seats anyone here
+    const std::size_t queued = manager->orders.size();
+    ASSERT_GE(queued, 2u);
+    manager->AddCustomerTutorial();
+    RunFor(0.1);
+    EXPECT_TRUE(chairs[2]->HasOrder());
+    EXPECT_FALSE(chairs[0]->HasOrder());
+    EXPECT_EQ(manager->orders.size(), queued - 1);
+    manager->AddCustomerTutorial();  // the third chair is taken: nobody else sits there or elsewhere
+    RunFor(0.1);
+    EXPECT_EQ(manager->orders.size(), queued - 1);
+    EXPECT_FALSE(chairs[0]->HasOrder() || chairs[1]->HasOrder() || chairs[3]->HasOrder());
+    manager->orders.clear();
+    chairs[2]->RemoveItem();
+    manager->AddCustomerTutorial();  // nothing queued
+    EXPECT_FALSE(chairs[2]->HasOrder());
 }
 
 TEST_F(CustomerTest, AHappyCustomerPaysTheTrayPriceTimesOnePointTwo) {
