@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/NotificationManager.h"
@@ -110,16 +111,48 @@ void CustomerChairBehaviour::SpawnCostumer(const Models::CustomerOrder& order,
                                            const std::string& figureTemplate) {
     SetAutoInteraction(false);
     customerOrder = order;
-    engine::SceneObject* figure = BuildPrefab(figureTemplate, content ? content.Get() : &gameObject());
-    if (!figure) return;
-    Customer* seated = figure->GetComponent<Customer>();
+    engine::SceneObject* parent = content ? content.Get() : &gameObject();
+    auto* scenes = engine::Engine::Current().Service<engine::SceneSystem>();
+    if (!scenes) {  // a run without a scene system builds at once
+        if (engine::SceneObject* figure = BuildPrefab(figureTemplate, parent))
+            OnCustomerSpawnned(*figure, figureTemplate);
+        return;
+    }
+    seating = true;
+    scenes->InstantiateAsync(figureTemplate, parent)
+        ->OnCompleted(
+            [self = engine::Ref<CustomerChairBehaviour>(this), figureTemplate](engine::AsyncOperation& done) {
+                const auto& built = static_cast<engine::AsyncResult<engine::Ref<engine::SceneObject>>&>(done);
+                engine::SceneObject* figure = built.Succeeded() ? built.Result().Get() : nullptr;
+                if (!self) {
+                    if (figure) engine::Engine::Current().Destroy(figure);
+                    return;
+                }
+                self->seating = false;
+                if (!figure) {
+                    engine::Log::Error("Customer chair: cannot build {}", figureTemplate);
+                    return;
+                }
+                // The level ended while the figure loaded: nobody is left to serve it.
+                const GameplayManager* level = GameplayManager::GetInstance();
+                if (level && !level->IsGameInited() && !TutorialActive()) {
+                    engine::Engine::Current().Destroy(figure);
+                    return;
+                }
+                self->OnCustomerSpawnned(*figure, figureTemplate);
+            });
+}
+
+void CustomerChairBehaviour::OnCustomerSpawnned(engine::SceneObject& figure,
+                                                const std::string& figureTemplate) {
+    Customer* seated = figure.GetComponent<Customer>();
     if (!seated) {
         engine::Log::Error("Customer chair: {} holds no Customer", figureTemplate);
-        engine::Engine::Current().Destroy(figure);
+        engine::Engine::Current().Destroy(&figure);
         return;
     }
     AddOrder(*seated);
-    if (CustomerUI* ui = figure->GetComponent<CustomerUI>()) {
+    if (CustomerUI* ui = figure.GetComponent<CustomerUI>()) {
         ui->action = [this] {
             if (interactableObject) interactableObject->Interact();
         };

@@ -30,6 +30,8 @@ public:
     engine::Ref<Coins> customerCoins;
     bool waitingForCollectCoins = false;
     bool hasBeenServed = false;
+    // A figure is on its way: the chair counts as free but is kept for it.
+    bool seating = false;
 
     // Raised with the restaurant id once per coin pile.
     static engine::Event<std::string> onCustomerServedDelegate;
@@ -42,6 +44,7 @@ public:
     void VisitFields(engine::FieldVisitor& visitor) override;
 
     void SpawnCostumer(const Models::CustomerOrder& order, const std::string& figureTemplate);
+    void OnCustomerSpawnned(engine::SceneObject& figure, const std::string& figureTemplate);
     void AddOrder(Customer& newCustomer);
     bool HasOrder() const;
     bool IsEating() const;

@@ -76,7 +76,7 @@ void CustomerManager::Seat(CustomerChairBehaviour& chair) {
 
 void CustomerManager::AddCustomer() {
     for (const auto& chair : chairs) {
-        if (!chair || chair->IsLocked() || chair->HasOrder()) continue;
+        if (!chair || chair->IsLocked() || chair->HasOrder() || chair->seating) continue;
         if (!orders.empty()) Seat(*chair);
         return;
     }
@@ -90,7 +90,7 @@ void CustomerManager::AddCustomerTutorial() {
         return;
     }
     // A second figure on a taken chair would orphan the first.
-    if (chairs[kCardChair]->HasOrder()) {
+    if (chairs[kCardChair]->HasOrder() || chairs[kCardChair]->seating) {
         engine::Log::Warning("Tutorial customer not seated: the third chair is taken");
         return;
     }
@@ -100,8 +100,8 @@ void CustomerManager::AddCustomerTutorial() {
 void CustomerManager::AddCustomerTutorial(int orderIndex) {
     if (orders.empty()) return;
     for (const auto& chair : chairs) {
-        if (!chair || chair->IsLocked() || chair->HasOrder() || !chair->interactableObject ||
-            chair->interactableObject->OrderIndex() != orderIndex)
+        if (!chair || chair->IsLocked() || chair->HasOrder() || chair->seating ||
+            !chair->interactableObject || chair->interactableObject->OrderIndex() != orderIndex)
             continue;
         engine::Log::Debug("<color=yellow> Tutorial Spawn customer step: {}</color>",
                            chair->interactableObject->ObjectType());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/DocumentSource.h"
+#include "engine/core/SceneSystem.h"
 #include "game/gameplay/cook/CharacterTray.h"
 #include "game/gameplay/customers/Coins.h"
 #include "game/gameplay/customers/Customer.h"
@@ -292,6 +295,32 @@ TEST_F(CustomerTest, TheNewRecipeCardSeatsTheNextOrderAtTheThirdChairOnly) {
     chairs[2]->RemoveItem();
     manager->AddCustomerTutorial();  // nothing queued
     EXPECT_FALSE(chairs[2]->HasOrder());
+}
+
+TEST_F(CustomerTest, AChairIsKeptForTheFigureOnItsWayAndAFigureLateForItsLevelIsDropped) {
+    // As in the game, figures are built by the scene system on a later frame.
+    engine::Engine& engine = run->Engine();
+    std::shared_ptr<engine::DocumentSource> documents(std::shared_ptr<void>{},
+                                                      engine.Service<engine::DocumentSource>());
+    engine.SetService(std::make_shared<engine::SceneSystem>(engine, documents));
+    StartLevel();
+    manager->spawCustomer = false;
+    ASSERT_GE(manager->orders.size(), 3u);
+    manager->AddCustomer();
+    EXPECT_TRUE(chairs[0]->seating);
+    EXPECT_FALSE(chairs[0]->HasOrder());
+    manager->AddCustomer();  // the first chair waits for its figure: the next order takes the second
+    EXPECT_TRUE(chairs[1]->seating);
+    run->Step(2);
+    EXPECT_FALSE(chairs[0]->seating || chairs[1]->seating);
+    EXPECT_TRUE(chairs[0]->HasOrder() && chairs[1]->HasOrder());
+    EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 2u);
+
+    manager->AddCustomer();
+    level->isGameInited = false;  // the level ends before the figure arrives
+    run->Step(2);
+    EXPECT_FALSE(chairs[2]->HasOrder());
+    EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 2u);
 }
 
 TEST_F(CustomerTest, AHappyCustomerPaysTheTrayPriceTimesOnePointTwo) {
