@@ -1,6 +1,7 @@
 #include "game/gameplay/customers/CustomerChairBehaviour.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
@@ -61,6 +62,24 @@ engine::SceneObject* BuildPrefab(const std::string& address, engine::SceneObject
     return root;
 }
 
+// Builds the prefab through the scene system on a later frame (at once in a run without one) and
+// hands over what was built, or null.
+void BuildLater(const std::string& address, engine::SceneObject* parent,
+                std::function<void(engine::SceneObject*)> arrived) {
+    auto* scenes = engine::Engine::Current().Service<engine::SceneSystem>();
+    if (!scenes) {
+        arrived(BuildPrefab(address, parent));
+        return;
+    }
+    scenes->InstantiateAsync(address, parent)
+        ->OnCompleted([address, arrived = std::move(arrived)](engine::AsyncOperation& done) {
+            const auto& built = static_cast<engine::AsyncResult<engine::Ref<engine::SceneObject>>&>(done);
+            engine::SceneObject* object = built.Succeeded() ? built.Result().Get() : nullptr;
+            if (!object) engine::Log::Error("Customer chair: cannot build {}", address);
+            arrived(object);
+        });
+}
+
 engine::SceneObject* PlacedPart(engine::SceneObject& chair, const char* name, engine::Vec2 offset) {
     for (const auto& child : chair.Children()) {
         if (child->Name() != name) continue;
@@ -111,36 +130,26 @@ void CustomerChairBehaviour::SpawnCostumer(const Models::CustomerOrder& order,
                                            const std::string& figureTemplate) {
     SetAutoInteraction(false);
     customerOrder = order;
-    engine::SceneObject* parent = content ? content.Get() : &gameObject();
-    auto* scenes = engine::Engine::Current().Service<engine::SceneSystem>();
-    if (!scenes) {  // a run without a scene system builds at once
-        if (engine::SceneObject* figure = BuildPrefab(figureTemplate, parent))
-            OnCustomerSpawnned(*figure, figureTemplate);
-        return;
-    }
+    const GameplayManager* level = GameplayManager::GetInstance();
+    const bool levelRan = level && level->IsGameInited();
     seating = true;
-    scenes->InstantiateAsync(figureTemplate, parent)
-        ->OnCompleted(
-            [self = engine::Ref<CustomerChairBehaviour>(this), figureTemplate](engine::AsyncOperation& done) {
-                const auto& built = static_cast<engine::AsyncResult<engine::Ref<engine::SceneObject>>&>(done);
-                engine::SceneObject* figure = built.Succeeded() ? built.Result().Get() : nullptr;
-                if (!self) {
-                    if (figure) engine::Engine::Current().Destroy(figure);
-                    return;
-                }
-                self->seating = false;
-                if (!figure) {
-                    engine::Log::Error("Customer chair: cannot build {}", figureTemplate);
-                    return;
-                }
-                // The level ended while the figure loaded: nobody is left to serve it.
-                const GameplayManager* level = GameplayManager::GetInstance();
-                if (level && !level->IsGameInited() && !TutorialActive()) {
-                    engine::Engine::Current().Destroy(figure);
-                    return;
-                }
-                self->OnCustomerSpawnned(*figure, figureTemplate);
-            });
+    BuildLater(figureTemplate, content ? content.Get() : &gameObject(),
+               [self = engine::Ref<CustomerChairBehaviour>(this), figureTemplate,
+                levelRan](engine::SceneObject* figure) {
+                   if (!self) {
+                       if (figure) engine::Engine::Current().Destroy(figure);
+                       return;
+                   }
+                   self->seating = false;
+                   if (!figure) return;
+                   // The level ended while the figure loaded: nobody is left to serve it.
+                   const GameplayManager* now = GameplayManager::GetInstance();
+                   if (levelRan && now && !now->IsGameInited() && !TutorialActive()) {
+                       engine::Engine::Current().Destroy(figure);
+                       return;
+                   }
+                   self->OnCustomerSpawnned(*figure, figureTemplate);
+               });
 }
 
 void CustomerChairBehaviour::OnCustomerSpawnned(engine::SceneObject& figure,
@@ -295,20 +304,34 @@ void CustomerChairBehaviour::CreateCoin() {
     const bool coinRain = level && level->PowerUpCoinRainModifier() != 1.0f;
     waitingForCollectCoins = true;
     const CustomerManager* manager = CustomerManager::GetInstance();
-    engine::SceneObject* pile =
-        manager ? BuildPrefab(manager->coinsReference,
-                              coinsSpawnPosition ? coinsSpawnPosition.Get() : &gameObject())
-                : nullptr;
     const CustomerState mood = customer ? customer->customerState : CustomerState::None;
     if (customer) customer->Leave();
     const auto* restaurants = Managers::RestaurantManager::GetInstance();
     onCustomerServedDelegate.Raise(restaurants ? restaurants->CurrentRestaurantId() : std::string());
-    if (!pile) return;
+    if (!manager) return;
+    BuildLater(manager->coinsReference, coinsSpawnPosition ? coinsSpawnPosition.Get() : &gameObject(),
+               [self = engine::Ref<CustomerChairBehaviour>(this), mood, tutorial,
+                rain = !tutorial && coinRain](engine::SceneObject* pile) {
+                   if (self)
+                       self->OnCoinsSpawnned(pile, mood, tutorial, rain);
+                   else if (pile)
+                       engine::Engine::Current().Destroy(pile);
+               });
+}
+
+void CustomerChairBehaviour::OnCoinsSpawnned(engine::SceneObject* pile, CustomerState mood, bool tutorial,
+                                             bool coinRain) {
+    // Counted even without a pile, or the level would wait for this customer for ever.
     if (CustomerManager* counter = CustomerManager::GetInstance())
         counter->CustomerServed(mood == CustomerState::Happy);
+    if (!pile) return;
+    if (!waitingForCollectCoins) {  // collected (a chair tap, the end-of-level sweep) before it arrived
+        engine::Engine::Current().Destroy(pile);
+        return;
+    }
     customerCoins.Reset(pile->GetComponent<Coins>());
     if (customerCoins) {
-        customerCoins->ShowCoin(mood, !tutorial && coinRain);
+        customerCoins->ShowCoin(mood, coinRain);
         if (tutorial)
             customerCoins->AddActionToButton([this] { TutorialUse(); });
         else

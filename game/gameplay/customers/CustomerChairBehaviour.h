@@ -55,6 +55,7 @@ public:
     int GetNumberOfRecipesInOrder() const;
     void CustomerServed();
     void CreateCoin();
+    void OnCoinsSpawnned(engine::SceneObject* pile, CustomerState mood, bool tutorial, bool coinRain);
     void GetCoins();
     // The pile's tap during a tutorial: it collects only when the current step lets it.
     void TutorialUse();

@@ -297,7 +297,7 @@ TEST_F(CustomerTest, TheNewRecipeCardSeatsTheNextOrderAtTheThirdChairOnly) {
     EXPECT_FALSE(chairs[2]->HasOrder());
 }
 
-TEST_F(CustomerTest, AChairIsKeptForTheFigureOnItsWayAndAFigureLateForItsLevelIsDropped) {
+TEST_F(CustomerTest, FiguresAndPilesArriveAFrameLaterWithoutLosingAChairOrAPayment) {
     // As in the game, figures are built by the scene system on a later frame.
     engine::Engine& engine = run->Engine();
     std::shared_ptr<engine::DocumentSource> documents(std::shared_ptr<void>{},
@@ -316,11 +316,24 @@ TEST_F(CustomerTest, AChairIsKeptForTheFigureOnItsWayAndAFigureLateForItsLevelIs
     EXPECT_TRUE(chairs[0]->HasOrder() && chairs[1]->HasOrder());
     EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 2u);
 
+    // A pile collected by a chair tap before it arrives is paid once and never shows.
+    ASSERT_TRUE(RunUntil([&] { return chairs[0]->customer->waitingOrder; }, 5));
+    HandCoffee(*chairs[0]);
+    ASSERT_TRUE(RunUntil([&] { return chairs[0]->WaitingForCollectCoins(); }, 3));
+    EXPECT_EQ(chairs[0]->customerCoins.Get(), nullptr);
+    const float before = level->LevelCoins();
+    chairs[0]->Use(std::nullopt);
+    run->Step(2);
+    EXPECT_GT(level->LevelCoins(), before);
+    EXPECT_EQ(manager->CustomersServed(), 1);
+    EXPECT_TRUE(run->Engine().FindObjectsOfType<Coins>().empty());
+    RunFor(1.1);
+
     manager->AddCustomer();
     level->isGameInited = false;  // the level ends before the figure arrives
     run->Step(2);
     EXPECT_FALSE(chairs[2]->HasOrder());
-    EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 2u);
+    EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 1u);
 }
 
 TEST_F(CustomerTest, AHappyCustomerPaysTheTrayPriceTimesOnePointTwo) {
