@@ -327,7 +327,7 @@ void Animator::CaptureDefaults() {
             if (known) continue;
             SceneObject* target = Target(track.path);
             if (!target) continue;
-            DefaultValue value{track.path, track.property, {}, {}};
+            DefaultValue value{track.path, track.property, {}, {}, {}};
             switch (track.property) {
                 case AnimatedProperty::Position:
                     value.value = target->transform.localPosition.xy();
@@ -345,6 +345,7 @@ void Animator::CaptureDefaults() {
                     if (!renderer) continue;
                     value.value = {renderer->color.a, 0};
                     value.sprite = renderer->sprite;
+                    if (!value.sprite) value.spriteAddress = renderer->SpriteAddress();
                     break;
                 }
             }
@@ -412,7 +413,12 @@ void Animator::WriteDefault(const DefaultValue& value) {
     if (value.property != AnimatedProperty::Sprite) {
         Write(*target, value.property, value.value);
     } else if (auto* renderer = target->GetComponent<SpriteRenderer>()) {
-        renderer->sprite = value.sprite;
+        if (value.sprite || value.spriteAddress.empty()) {
+            renderer->sprite = value.sprite;
+        } else if (auto loaded = SpriteFrames::Get(Engine::Current(), value.spriteAddress)) {
+            // Bound before its own sprite arrived: restore that sprite, never a blank.
+            renderer->sprite = std::move(loaded);
+        }
     }
 }
 

@@ -73,6 +73,7 @@ private:
         AnimatedProperty property;
         Vec2 value;
         std::shared_ptr<const Sprite> sprite;
+        std::string spriteAddress;  // the renderer's sprite was still loading from here when bound
     };
 
     const AnimatorState* Current() const;

@@ -1,12 +1,14 @@
 #include "game/gameplay/customers/CustomerChairBehaviour.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/NotificationManager.h"
@@ -38,8 +40,8 @@ void NotifyMissions(NotificationEventsValue value, std::string id) {
 
 constexpr float kRemoveDelay = 1;
 constexpr float kTutorialCoinDelay = 0.3f;
-// Where the customer sits and where its coins land, from the chair's centre.
-constexpr engine::Vec2 kSeat{0, 0.55f};
+// Where the customer sits (its hips on the cushion) and where its coins land, from the chair's centre.
+constexpr engine::Vec2 kSeat{0, 0.3f};
 constexpr engine::Vec2 kCoinsSpot{0, -0.55f};
 
 bool TutorialActive() {
@@ -61,6 +63,24 @@ engine::SceneObject* BuildPrefab(const std::string& address, engine::SceneObject
     engine::SceneObject* root = document ? engine::InstantiatePrefab(*document, parent) : nullptr;
     if (!root) engine::Log::Error("Customer chair: cannot build {}: {}", address, error);
     return root;
+}
+
+// Builds the prefab through the scene system on a later frame (at once in a run without one) and
+// hands over what was built, or null.
+void BuildLater(const std::string& address, engine::SceneObject* parent,
+                std::function<void(engine::SceneObject*)> arrived) {
+    auto* scenes = engine::Engine::Current().Service<engine::SceneSystem>();
+    if (!scenes) {
+        arrived(BuildPrefab(address, parent));
+        return;
+    }
+    scenes->InstantiateAsync(address, parent)
+        ->OnCompleted([address, arrived = std::move(arrived)](engine::AsyncOperation& done) {
+            const auto& built = static_cast<engine::AsyncResult<engine::Ref<engine::SceneObject>>&>(done);
+            engine::SceneObject* object = built.Succeeded() ? built.Result().Get() : nullptr;
+            if (!object) engine::Log::Error("Customer chair: cannot build {}", address);
+            arrived(object);
+        });
 }
 
 engine::SceneObject* PlacedPart(engine::SceneObject& chair, const char* name, engine::Vec2 offset) {
@@ -113,16 +133,38 @@ void CustomerChairBehaviour::SpawnCostumer(const Models::CustomerOrder& order,
                                            const std::string& figureTemplate) {
     SetAutoInteraction(false);
     customerOrder = order;
-    engine::SceneObject* figure = BuildPrefab(figureTemplate, content ? content.Get() : &gameObject());
-    if (!figure) return;
-    Customer* seated = figure->GetComponent<Customer>();
+    const GameplayManager* level = GameplayManager::GetInstance();
+    const bool levelRan = level && level->IsGameInited();
+    seating = true;
+    BuildLater(figureTemplate, content ? content.Get() : &gameObject(),
+               [self = engine::Ref<CustomerChairBehaviour>(this), figureTemplate,
+                levelRan](engine::SceneObject* figure) {
+                   if (!self) {
+                       if (figure) engine::Engine::Current().Destroy(figure);
+                       return;
+                   }
+                   self->seating = false;
+                   if (!figure) return;
+                   // The level ended while the figure loaded: nobody is left to serve it.
+                   const GameplayManager* now = GameplayManager::GetInstance();
+                   if (levelRan && now && !now->IsGameInited() && !TutorialActive()) {
+                       engine::Engine::Current().Destroy(figure);
+                       return;
+                   }
+                   self->OnCustomerSpawnned(*figure, figureTemplate);
+               });
+}
+
+void CustomerChairBehaviour::OnCustomerSpawnned(engine::SceneObject& figure,
+                                                const std::string& figureTemplate) {
+    Customer* seated = figure.GetComponent<Customer>();
     if (!seated) {
         engine::Log::Error("Customer chair: {} holds no Customer", figureTemplate);
-        engine::Engine::Current().Destroy(figure);
+        engine::Engine::Current().Destroy(&figure);
         return;
     }
     AddOrder(*seated);
-    if (CustomerUI* ui = figure->GetComponent<CustomerUI>()) {
+    if (CustomerUI* ui = figure.GetComponent<CustomerUI>()) {
         ui->action = [this] {
             if (interactableObject) interactableObject->Interact();
         };
@@ -267,22 +309,39 @@ void CustomerChairBehaviour::CreateCoin() {
     const bool coinRain = level && level->PowerUpCoinRainModifier() != 1.0f;
     waitingForCollectCoins = true;
     const CustomerManager* manager = CustomerManager::GetInstance();
-    engine::SceneObject* pile =
-        manager ? BuildPrefab(manager->coinsReference,
-                              coinsSpawnPosition ? coinsSpawnPosition.Get() : &gameObject())
-                : nullptr;
     const CustomerState mood = customer ? customer->customerState : CustomerState::None;
     if (customer) customer->Leave();
     const auto* restaurants = Managers::RestaurantManager::GetInstance();
     NotifyMissions(NotificationEventsValue::CustomerServed,
                    restaurants ? restaurants->CurrentRestaurantId() : std::string());
-    if (!pile) return;
+    if (!manager) return;
+    BuildLater(manager->coinsReference, coinsSpawnPosition ? coinsSpawnPosition.Get() : &gameObject(),
+               [self = engine::Ref<CustomerChairBehaviour>(this), mood, tutorial,
+                rain = !tutorial && coinRain](engine::SceneObject* pile) {
+                   if (self)
+                       self->OnCoinsSpawnned(pile, mood, tutorial, rain);
+                   else if (pile)
+                       engine::Engine::Current().Destroy(pile);
+               });
+}
+
+void CustomerChairBehaviour::OnCoinsSpawnned(engine::SceneObject* pile, CustomerState mood, bool tutorial,
+                                             bool coinRain) {
+    // Counted even without a pile, or the level would wait for this customer for ever.
     if (CustomerManager* counter = CustomerManager::GetInstance())
         counter->CustomerServed(mood == CustomerState::Happy);
+    if (!pile) return;
+    if (!waitingForCollectCoins) {  // collected (a chair tap, the end-of-level sweep) before it arrived
+        engine::Engine::Current().Destroy(pile);
+        return;
+    }
     customerCoins.Reset(pile->GetComponent<Coins>());
     if (customerCoins) {
-        customerCoins->ShowCoin(mood, !tutorial && coinRain);
-        customerCoins->AddActionToButton([this] { GetCoins(); });
+        customerCoins->ShowCoin(mood, coinRain);
+        if (tutorial)
+            customerCoins->AddActionToButton([this] { TutorialUse(); });
+        else
+            customerCoins->AddActionToButton([this] { GetCoins(); });
     }
     SetAutoInteraction(true);
 }
@@ -303,6 +362,21 @@ void CustomerChairBehaviour::GetCoins() {
     if (auto* bus = Managers::NotificationManager::GetInstance(); bus && interactableObject)
         bus->Notify(NotificationEvents::TutorialEvents, NotificationEventsValue::TutorialEvent,
                     std::any(TutorialProbe(EStepType::GetCoin, interactableObject->ObjectType(),
+                                           interactableObject->OrderIndex())));
+}
+
+void CustomerChairBehaviour::TutorialUse() {
+    if (!TutorialActive()) {
+        GetCoins();
+        return;
+    }
+    const TutorialStep* step = TutorialManager::GetInstance()->GetCurrentStep();
+    if (!step || (step->tutorialStepType != EStepType::InteractObject && step->objectId != "customerChair"))
+        return;
+    Use(std::nullopt);
+    if (auto* bus = Managers::NotificationManager::GetInstance(); bus && interactableObject)
+        bus->Notify(NotificationEvents::TutorialEvents, NotificationEventsValue::TutorialEvent,
+                    std::any(TutorialProbe(EStepType::InteractObject, interactableObject->ObjectType(),
                                            interactableObject->OrderIndex())));
 }
 

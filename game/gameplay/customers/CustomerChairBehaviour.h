@@ -30,6 +30,8 @@ public:
     engine::Ref<Coins> customerCoins;
     bool waitingForCollectCoins = false;
     bool hasBeenServed = false;
+    // A figure is on its way: the chair counts as free but is kept for it.
+    bool seating = false;
 
     bool WaitingForCollectCoins() const { return waitingForCollectCoins; }
     bool HasBeenServed() const { return hasBeenServed; }
@@ -37,6 +39,7 @@ public:
     void VisitFields(engine::FieldVisitor& visitor) override;
 
     void SpawnCostumer(const Models::CustomerOrder& order, const std::string& figureTemplate);
+    void OnCustomerSpawnned(engine::SceneObject& figure, const std::string& figureTemplate);
     void AddOrder(Customer& newCustomer);
     bool HasOrder() const;
     bool IsEating() const;
@@ -47,7 +50,10 @@ public:
     int GetNumberOfRecipesInOrder() const;
     void CustomerServed();
     void CreateCoin();
+    void OnCoinsSpawnned(engine::SceneObject* pile, CustomerState mood, bool tutorial, bool coinRain);
     void GetCoins();
+    // The pile's tap during a tutorial: it collects only when the current step lets it.
+    void TutorialUse();
     void CustomerLeave();
     void RemoveCustomers() { CustomerLeave(); }
     void ExitCustomer();

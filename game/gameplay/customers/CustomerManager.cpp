@@ -76,17 +76,32 @@ void CustomerManager::Seat(CustomerChairBehaviour& chair) {
 
 void CustomerManager::AddCustomer() {
     for (const auto& chair : chairs) {
-        if (!chair || chair->IsLocked() || chair->HasOrder()) continue;
+        if (!chair || chair->IsLocked() || chair->HasOrder() || chair->seating) continue;
         if (!orders.empty()) Seat(*chair);
         return;
     }
 }
 
+void CustomerManager::AddCustomerTutorial() {
+    constexpr std::size_t kCardChair = 2;
+    if (orders.empty() || chairs.size() <= kCardChair || !chairs[kCardChair]) {
+        engine::Log::Warning("Tutorial customer not seated: {}",
+                             orders.empty() ? "no order is queued" : "the scene has fewer than three chairs");
+        return;
+    }
+    // A second figure on a taken chair would orphan the first.
+    if (chairs[kCardChair]->HasOrder() || chairs[kCardChair]->seating) {
+        engine::Log::Warning("Tutorial customer not seated: the third chair is taken");
+        return;
+    }
+    Seat(*chairs[kCardChair]);
+}
+
 void CustomerManager::AddCustomerTutorial(int orderIndex) {
     if (orders.empty()) return;
     for (const auto& chair : chairs) {
-        if (!chair || chair->IsLocked() || chair->HasOrder() || !chair->interactableObject ||
-            chair->interactableObject->OrderIndex() != orderIndex)
+        if (!chair || chair->IsLocked() || chair->HasOrder() || chair->seating ||
+            !chair->interactableObject || chair->interactableObject->OrderIndex() != orderIndex)
             continue;
         engine::Log::Debug("<color=yellow> Tutorial Spawn customer step: {}</color>",
                            chair->interactableObject->ObjectType());

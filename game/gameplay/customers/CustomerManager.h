@@ -58,6 +58,8 @@ public:
     void RemoveCustomers();
     // Three more customers after a paid continue, led by the level's first three orders.
     void TryAgain();
+    // The new-recipe card's customer: the next order at the third chair.
+    void AddCustomerTutorial();
     void AddCustomerTutorial(int orderIndex);
 
 private:

@@ -1,5 +1,6 @@
 #include "game/gameplay/customers/CustomerUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/progression/RestaurantManager.h"
@@ -157,7 +158,25 @@ void CustomerUI::SetEmotionAnimation(const std::string& trigger) {
 void CustomerUI::ShowTip(const std::string& text, const std::string& trigger) {
     tipShown = text;
     if (emotionRewardText) emotionRewardText->SetText(text);
+    DetachTip();
     if (customerRewardAnimator) customerRewardAnimator->SetTrigger(trigger);
+}
+
+void CustomerUI::DetachTip() {
+    if (!customerRewardAnimator || detachedTip_) return;
+    engine::SceneObject& tip = customerRewardAnimator->gameObject();
+    if (&tip == &gameObject()) return;
+    const engine::Vec2 world = tip.WorldPosition();
+    const engine::Vec2 scale = gameObject().transform.localScale;
+    tip.SetParent(gameObject().Parent());
+    tip.SetWorldPosition(world);
+    tip.transform.localScale = {tip.transform.localScale.x * scale.x, tip.transform.localScale.y * scale.y};
+    tip.SetActive(true);
+    detachedTip_.Reset(&tip);
+}
+
+void CustomerUI::OnDestroy() {
+    if (detachedTip_) engine::Destroy(detachedTip_.Get());
 }
 
 }  // namespace Brisolo::Gameplay

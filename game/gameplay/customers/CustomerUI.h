@@ -52,9 +52,14 @@ public:
     void UpdateWaitingBar(float value);
     void SetWaitingBarColor(CustomerState mood);
     void SetEmotionAnimation(const std::string& trigger);
+    // Shows the tip where the customer sat: the label leaves the figure (which walks off) and is
+    // removed with it.
     void ShowTip(const std::string& text, const std::string& trigger);
+    void OnDestroy() override;
 
 private:
+    void DetachTip();
+    engine::Ref<engine::SceneObject> detachedTip_;
     void ShowPicture(engine::SpriteRenderer* image, const std::string& recipeId);
 };
 

@@ -174,7 +174,7 @@ void LayoutBuilder::BuildStation(engine::SceneObject& group, const InteractibleO
                {"interactibleObjectsType", station.interactibleObjectsType},
                {"storageGroupId", station.storageGroupId},
                {"objectGroupId", station.objectGroupId},
-               {"orderIndex", station.orderIndex}});
+               {"orderIndex", OrderIndex(station)}});
     if (!station.animator.empty()) AddByName(object, "Animator", {{"controller", station.animator}});
     const engine::Vec2 box = size.value_or(engine::Vec2{1, 1});
     AddByName(object, "BoxCollider2D", {{"size", {box.x, box.y}}});
@@ -192,6 +192,16 @@ void LayoutBuilder::BuildStation(engine::SceneObject& group, const InteractibleO
     object.SetParent(parent);
     object.SetWorldPosition(world);
     if (!parent) built_.push_back(&object);
+}
+
+int LayoutBuilder::OrderIndex(const InteractibleObjects& station) const {
+    if (station.orderIndex >= 1) return station.orderIndex;
+    // Below 1 it would pass every "unlocked slots reach the order index" check.
+    engine::Log::Error(
+        "Kitchen layout {}: station \"{}\" has order index {}; order indexes start at 1, so it "
+        "counts as 1",
+        file_, station.id, station.orderIndex);
+    return 1;
 }
 
 bool LayoutBuilder::AddBehaviour(engine::SceneObject& object, const InteractibleObjects& station) {

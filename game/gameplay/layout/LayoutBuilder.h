@@ -38,6 +38,8 @@ private:
     void BuildGroup(const engine::Json& entry);
     void BuildGraphic(engine::SceneObject& group, const BaseObjects& graphic, int orderOffset);
     void BuildStation(engine::SceneObject& group, const InteractibleObjects& station, int orderOffset);
+    // The station's order index, at least 1 (logged when the file has less).
+    int OrderIndex(const InteractibleObjects& station) const;
     bool AddBehaviour(engine::SceneObject& object, const InteractibleObjects& station);
     void AddKeywordChildren(engine::SceneObject& object, const StationKeyword& keyword);
     void BuildGraph(const std::string& key, const engine::Json& graph);

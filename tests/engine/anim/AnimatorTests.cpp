@@ -312,6 +312,29 @@ TEST_F(AnimatorTest, SpriteFramesSpreadOverTheStateAndAlphaReachesTheSpriteRende
     EXPECT_NEAR(renderer->color.a, 1.0f - 0.6f * (1.0f / 60 / 0.3f), 1e-3);  // 1 frame into the second lap
 }
 
+// A part whose sprite was still loading when the controller bound (a figure made from a prefab)
+// keeps that sprite when a state that does not animate it restores the part; a part bound with no
+// sprite at all is restored to none.
+TEST_F(AnimatorTest, RestoringASpriteBoundWhileLoadingNeverBlanksIt) {
+    for (const bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "bound while loading" : "bound empty");
+        SceneObject& face = engine.CreateObject(loading ? "Loading" : "Empty", &figure);
+        auto* renderer = face.AddComponent<SpriteRenderer>();
+        if (loading) renderer->LoadSprite("characters[face]");  // no catalog here: it never arrives
+        Animator& a = Make(std::string(R"({"parameters": {"eat": "trigger"}, "states": [
+            {"name": "mood", "loop": true, "tracks": [{"path": ")") +
+                           face.Name() + R"(", "property": "sprite", "keys": [[0, "characters[happy]"]]}],
+             "transitions": [{"to": "eating", "when": [{"trigger": "eat"}]}]},
+            {"name": "eating", "loop": true}]})");
+        const auto arrived = std::make_shared<Sprite>();
+        renderer->sprite = arrived;
+        a.SetTrigger("eat");
+        Frames(2);
+        ASSERT_EQ(a.CurrentStateName(), "eating");
+        EXPECT_EQ(renderer->sprite, loading ? arrived : nullptr);
+    }
+}
+
 TEST_F(AnimatorTest, DisablingReturnsToTheDefaultStateUnlessToldToKeepIt) {
     const char* controller = R"({
       "parameters": {"open": "bool", "go": "trigger"},

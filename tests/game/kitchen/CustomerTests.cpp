@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/DocumentSource.h"
+#include "engine/core/SceneSystem.h"
 #include "game/gameplay/cook/CharacterTray.h"
 #include "game/gameplay/customers/Coins.h"
 #include "game/gameplay/customers/Customer.h"
@@ -202,6 +208,133 @@ TEST_F(CustomerTest, CollectingAPileAddsThePaymentTimesTheCoinRainModifier) {
         RunFor(1.1);
         EXPECT_FALSE(chair.HasOrder());
     }
+}
+
+TEST_F(CustomerTest, TheTipStaysWhereTheCustomerSatWhileItWalksOffAndGoesWithTheFigure) {
+    StartLevel();
+    CustomerChairBehaviour* waiting = NextWaitingChair();
+    ASSERT_NE(waiting, nullptr);
+    CustomerChairBehaviour& chair = *waiting;
+    Customer* customer = chair.customer.Get();
+    ASSERT_NE(customer->customerUI->customerRewardAnimator.Get(), nullptr);
+    engine::Ref<engine::SceneObject> tip(&customer->customerUI->customerRewardAnimator->gameObject());
+    EXPECT_FALSE(tip->activeSelf());
+    HandCoffee(chair);
+    ASSERT_TRUE(RunUntil([&] { return chair.WaitingForCollectCoins(); }, 3));
+    RunFor(0.6);  // the figure has left and is hidden
+    EXPECT_FALSE(customer->gameObject().activeSelf());
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_NE(tip->Parent(), &customer->gameObject());
+    EXPECT_EQ(customer->customerUI->emotionRewardText->text(), TipLabel(CustomerState::Happy, false));
+    chair.interactableObject->Interact();
+    RunFor(1.2);
+    EXPECT_FALSE(chair.HasOrder());
+    EXPECT_FALSE(tip);  // removed with its figure
+}
+
+TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
+    struct Case {
+        const char* name;
+        std::optional<TutorialStep> step;
+        bool collects;
+    };
+    const std::vector<Case> cases = {
+        {"no step", std::nullopt, false},
+        {"another station's step", TutorialStep{"oven", EStepType::WaitNormalProcess, 1}, false},
+        {"an interact step", TutorialStep{"oven", EStepType::InteractObject, 1}, true},
+        {"a step naming the chair", TutorialStep{"customerChair", EStepType::GetCoin, 2}, true},
+    };
+    StartLevel();
+    while (manager->orders.size() < cases.size()) manager->orders.push_back(manager->orders.front());
+    manager->totalCustomers = static_cast<int>(cases.size());  // the level waits for all of them
+    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial->IsTutorialActive = false;
+        CustomerChairBehaviour* waiting = NextWaitingChair();
+        ASSERT_NE(waiting, nullptr);
+        CustomerChairBehaviour& chair = *waiting;
+        tutorial->IsTutorialActive = true;
+        tutorial->currentStep = c.step;
+        HandCoffee(chair);
+        ASSERT_TRUE(RunUntil([&] { return chair.customerCoins.Get() != nullptr; }, 3));
+        EXPECT_EQ(chair.customerCoins->ShownIndex(), 2);  // never the coin-rain heap in a tutorial
+        bus.events.clear();
+        chair.customerCoins->OnClick();
+        EXPECT_EQ(chair.WaitingForCollectCoins(), !c.collects);
+        std::vector<EStepType> probes;
+        for (const TutorialStep& probe : bus.Probes()) {
+            probes.push_back(probe.tutorialStepType);
+            EXPECT_EQ(probe.objectId, "customerChair");
+            EXPECT_EQ(probe.orderID, chair.interactableObject->OrderIndex());
+        }
+        const std::vector<EStepType> expected =
+            c.collects ? std::vector<EStepType>{EStepType::GetCoin, EStepType::InteractObject}
+                       : std::vector<EStepType>{};
+        EXPECT_EQ(probes, expected);
+        if (!c.collects) chair.GetCoins();
+        RunFor(1.1);
+    }
+}
+
+TEST_F(CustomerTest, TheNewRecipeCardSeatsTheNextOrderAtTheThirdChairOnly) {
+    StartLevel();
+    manager->spawCustomer = false;  // only the card seats anyone here
+    const std::size_t queued = manager->orders.size();
+    ASSERT_GE(queued, 2u);
+    manager->AddCustomerTutorial();
+    RunFor(0.1);
+    EXPECT_TRUE(chairs[2]->HasOrder());
+    EXPECT_FALSE(chairs[0]->HasOrder());
+    EXPECT_EQ(manager->orders.size(), queued - 1);
+    manager->AddCustomerTutorial();  // the third chair is taken: nobody else sits there or elsewhere
+    RunFor(0.1);
+    EXPECT_EQ(manager->orders.size(), queued - 1);
+    EXPECT_FALSE(chairs[0]->HasOrder() || chairs[1]->HasOrder() || chairs[3]->HasOrder());
+    manager->orders.clear();
+    chairs[2]->RemoveItem();
+    manager->AddCustomerTutorial();  // nothing queued
+    EXPECT_FALSE(chairs[2]->HasOrder());
+}
+
+TEST_F(CustomerTest, FiguresAndPilesArriveAFrameLaterWithoutLosingAChairOrAPayment) {
+    // As in the game, figures are built by the scene system on a later frame.
+    engine::Engine& engine = run->Engine();
+    std::shared_ptr<engine::DocumentSource> documents(std::shared_ptr<void>{},
+                                                      engine.Service<engine::DocumentSource>());
+    engine.SetService(std::make_shared<engine::SceneSystem>(engine, documents));
+    StartLevel();
+    manager->spawCustomer = false;
+    ASSERT_GE(manager->orders.size(), 3u);
+    manager->AddCustomer();
+    EXPECT_TRUE(chairs[0]->seating);
+    EXPECT_FALSE(chairs[0]->HasOrder());
+    manager->AddCustomer();  // the first chair waits for its figure: the next order takes the second
+    EXPECT_TRUE(chairs[1]->seating);
+    run->Step(2);
+    EXPECT_FALSE(chairs[0]->seating || chairs[1]->seating);
+    EXPECT_TRUE(chairs[0]->HasOrder() && chairs[1]->HasOrder());
+    EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 2u);
+
+    // A pile collected by a chair tap before it arrives is paid once and never shows.
+    ASSERT_TRUE(RunUntil([&] { return chairs[0]->customer->waitingOrder; }, 5));
+    HandCoffee(*chairs[0]);
+    ASSERT_TRUE(RunUntil([&] { return chairs[0]->WaitingForCollectCoins(); }, 3));
+    EXPECT_EQ(chairs[0]->customerCoins.Get(), nullptr);
+    const float before = level->LevelCoins();
+    chairs[0]->Use(std::nullopt);
+    run->Step(2);
+    EXPECT_GT(level->LevelCoins(), before);
+    EXPECT_EQ(manager->CustomersServed(), 1);
+    EXPECT_TRUE(run->Engine().FindObjectsOfType<Coins>().empty());
+    RunFor(1.1);
+
+    manager->AddCustomer();
+    level->isGameInited = false;  // the level ends before the figure arrives
+    run->Step(2);
+    EXPECT_FALSE(chairs[2]->HasOrder());
+    EXPECT_EQ(run->Engine().FindObjectsOfType<Customer>().size(), 1u);
 }
 
 TEST_F(CustomerTest, AHappyCustomerPaysTheTrayPriceTimesOnePointTwo) {

@@ -16,6 +16,7 @@
 #include "game/content/RestaurantDataLoader.h"
 #include "game/gameplay/layout/MapExporter.h"
 #include "game/gameplay/layout/StationKeywords.h"
+#include "game/gameplay/stations/InteractableObject.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -216,6 +217,32 @@ TEST_F(MapExporterTest, AMissingSpriteIsKeptWithoutABehaviour) {
     EXPECT_EQ(log.Errors("TestConfigs/RestaurantLayoutConfig.json: \"Oven1\" names a missing sprite"), 1);
     EXPECT_EQ(log.Errors("station \"Oven1\" is kept without a behaviour (missing sprite)"), 1);
     EXPECT_EQ(log.Warnings("Oven1"), 0);  // no behaviour was even looked for
+}
+
+TEST_F(MapExporterTest, OrderIndexesStartAtOneAndLessIsLoggedAndCountsAsOne) {
+    struct Row {
+        const char* id;
+        int inFile;
+        int built;
+    };
+    const std::vector<Row> rows = {{"Zero", 0, 1}, {"Negative", -2, 1}, {"First", 1, 1}, {"Third", 3, 3}};
+    engine::Json stations = engine::Json::array();
+    for (const Row& row : rows) {
+        engine::Json entry = StationEntry(row.id, "oven", 0, 0);
+        entry["orderIndex"] = row.inFile;
+        stations.push_back(entry);
+    }
+    LogCapture log;
+    Export({{"objects", {Group("Room", 0, 0, stations)}}});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const engine::SceneObject* station = harness.Engine().Find(row.id);
+        ASSERT_NE(station, nullptr);
+        const auto* interactable = station->GetComponent<Brisolo::Gameplay::InteractableObject>();
+        ASSERT_NE(interactable, nullptr);
+        EXPECT_EQ(interactable->orderIndex, row.built);
+        EXPECT_EQ(log.Errors(std::string("station \"") + row.id + "\" has order index"), row.inFile < 1);
+    }
 }
 
 TEST_F(MapExporterTest, TheColliderTakesTheSpriteSize) {

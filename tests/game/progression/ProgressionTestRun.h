@@ -6,20 +6,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimatorControllers.h"
 #include "engine/assets/AssetServices.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DocumentSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/save/SaveEnvelope.h"
-#include "game/progression/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "tests/game/save/SaveTestProfile.h"
 
 namespace Brisolo::Managers::progression_test {
@@ -48,8 +51,14 @@ public:
         engine_.SetService(std::make_shared<SavePaths>(SavePaths{dataFolder, ""}));
         engine_.SetService(std::make_shared<engine::StoredSettings>(dataFolder, clock_));
         engine_.SetService(std::make_shared<engine::Random>(7));
+        // Documents, animators and atlases come from where the game takes them.
         services_ = engine::InstallAssetServices(
-            engine_, {{BRISOLO_SOURCE_ASSETS, BRISOLO_BUILT_ASSETS}, dataFolder / "data", {}, nullptr});
+            engine_, {{BRISOLO_SOURCE_ASSETS, BRISOLO_BUILT_ASSETS},
+                      dataFolder / "data",
+                      {},
+                      std::make_shared<engine::FolderDocumentSource>(BRISOLO_SOURCE_ASSETS)});
+        engine::AnimatorControllers::RegisterLoader(*services_.catalog);
+        engine::RegisterRenderLoaders(*services_.catalog);
     }
 
     // The power-up catalogue, the player manager and the wallet, then (when asked) the restaurant
