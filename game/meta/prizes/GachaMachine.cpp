@@ -274,7 +274,7 @@ void GachaMachine::ReceiveUpgradablePrize(std::uint64_t setNumber, std::int32_t 
 }
 
 engine::Routine GachaMachine::FallBackWhenContentIsLate(std::uint64_t setNumber) {
-    co_await engine::Seconds(upgradableLoadTimeout);
+    co_await engine::RealSeconds(upgradableLoadTimeout);
     if (setNumber != setNumber_ || pendingTiers_.empty()) co_return;
     for (std::int32_t tier : std::set<std::int32_t>(pendingTiers_)) {
         engine::Log::Error("The content for the tier {} prize did not load; it is the mixed prize", tier);
