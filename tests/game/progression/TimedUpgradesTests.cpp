@@ -11,6 +11,7 @@
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/progression/PrestigeRewardMarks.h"
+#include "game/progression/UpgradeShopItem.h"
 #include "game/services/clients/ServiceClients.h"
 #include "game/services/privacy/PrivacyIDFAView.h"
 #include "tests/game/content/ContentBuilders.h"
@@ -210,6 +211,93 @@ TEST_F(TimedUpgradesTest, TheGemSkipChargesOnlyAnUpgradeThatIsStillCounting) {
     EXPECT_FALSE(Player().AccelerateUpgradeWithHC(kShop, "other"));
     EXPECT_EQ(run->Profile().hcAmount, 9);
     EXPECT_TRUE(Player().CheckUpgradeInProgress(kShop, "other"));
+}
+
+Models::Upgradable ShopItem(std::string key, Models::UpgradableType type, bool locked) {
+    Models::Upgradable item = content_test::MakeUpgradable(std::move(key), 2, 3, type);
+    for (int level = 0; level < 3; ++level) {
+        item.upgradeLevelInfos[level].upgradeTime = 600 * (level + 1);
+        item.upgradeLevelInfos[level].xpReward = 3;
+    }
+    item.upgradeLevelInfos[1].upgradableImageName = "0";
+    item.upgradeCurrencyCredits = {{50, 0}, {0, 4}};
+    item.unlockInfo = std::make_shared<Models::StationUnlockedInfo>();
+    item.unlockInfo->season = 2;
+    item.unlockInfo->level = 3;
+    item.unlockInfo->locked = locked;
+    return item;
+}
+
+TEST(UpgradeShopItems, AnItemIsLockedAtItsLastLevelRunningOrForSale) {
+    using Models::UpgradableType;
+    using UpgradeShopItem::State;
+    struct Case {
+        const char* what;
+        Models::Upgradable item;
+        std::string restaurant;
+        int level;
+        bool running;
+        State state;
+    };
+    const Case cases[] = {
+        {"locked station", ShopItem("grill", UpgradableType::Station, true), "Japanese", 0, false,
+         State::Locked},
+        {"the first shop's oven", ShopItem("ovenUpgradable", UpgradableType::Station, true), "CoffeeShop", 0,
+         false, State::Idle},
+        {"another shop's oven", ShopItem("ovenUpgradable", UpgradableType::Station, true), "Japanese", 0,
+         false, State::Locked},
+        {"a decoration", ShopItem("chairs", UpgradableType::Decoration, true), "Japanese", 0, false,
+         State::Idle},
+        {"last level", ShopItem("grill", UpgradableType::Station, false), "Japanese", 2, false,
+         State::LastLevel},
+        {"running", ShopItem("grill", UpgradableType::Station, false), "Japanese", 1, true, State::Running},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UpgradeShopItem::Describe(c.item, c.level, c.running, 10, c.restaurant).state, c.state)
+            << c.what;
+
+    const auto locked =
+        UpgradeShopItem::Describe(ShopItem("grill", UpgradableType::Station, true), 0, false, 10, "");
+    EXPECT_EQ(locked.unlockLevelNumber, 13);
+    const auto idle =
+        UpgradeShopItem::Describe(ShopItem("grill", UpgradableType::Station, false), 1, false, 10, "");
+    EXPECT_EQ(idle.durationSeconds, 1200);
+    EXPECT_EQ(idle.softPrice, 0);
+    EXPECT_EQ(idle.hardPrice, 4);
+    EXPECT_FALSE(idle.picture);  // "0" names no picture
+}
+
+TEST_F(TimedUpgradesTest, BuyingPaysAndStartsTheTimerAndShortOfCoinsOpensTheShopInstead) {
+    const Models::Upgradable grill = ShopItem("grill", Models::UpgradableType::Station, false);
+    run->Profile().scAmount = 49;
+    {
+        progression_test::LogLines log;
+        EXPECT_FALSE(UpgradeShopItem::Buy(grill, kShop, "Grill", false));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "No view manager to open the shop"), 1);
+    }
+    EXPECT_EQ(run->Profile().scAmount, 49);
+    EXPECT_FALSE(Player().CheckUpgradeInProgress(kShop, "grill"));
+
+    run->Profile().scAmount = 60;
+    ASSERT_TRUE(UpgradeShopItem::Buy(grill, kShop, "Grill", false));
+    EXPECT_EQ(run->Profile().scAmount, 10);
+    EXPECT_EQ(Player().GetUpgradeTime(kShop, "grill"), In(600));
+    ASSERT_EQ(notifications->sent.size(), 1u);
+    EXPECT_EQ(notifications->sent[0].minutes, 10);
+    EXPECT_EQ(Player().GetUpgradableLevel(kShop, "grill"), 0);         // until it is due
+    EXPECT_FALSE(UpgradeShopItem::Buy(grill, kShop, "Grill", false));  // already running
+    EXPECT_EQ(run->Profile().scAmount, 10);
+}
+
+TEST_F(TimedUpgradesTest, TheTutorialsPurchaseIsFreeAndFinishesAtOnceWithoutNotificationOrPopUp) {
+    const Models::Upgradable grill = ShopItem("grill", Models::UpgradableType::Station, false);
+    run->Profile().scAmount = 50;
+    ASSERT_TRUE(UpgradeShopItem::Buy(grill, kShop, "Grill", true));
+    EXPECT_EQ(run->Profile().scAmount, 50);
+    EXPECT_EQ(Player().GetUpgradableLevel(kShop, "grill"), 1);
+    EXPECT_FALSE(Player().CheckUpgradeInProgress(kShop, "grill"));
+    EXPECT_EQ(Player().GetUpgradesCompletedList(kShop)->size(), 1u);
+    EXPECT_TRUE(notifications->sent.empty());
 }
 
 test_support::HarnessOptions Boot(const std::filesystem::path& dataDir, engine::DateTime startUtc) {
