@@ -276,12 +276,16 @@ void GameManager::SetUpRestaurant() {
     levelParameters.coins = 0;
     levelParameters.xp = 0;
     levelParameters.stars = 0;
+    // Upgrades that fell due while the game was closed or the player was away finish first, so the
+    // stations of this visit read their new levels.
+    RestaurantManager* restaurants = RestaurantManager::GetInstance();
+    if (PlayerManager* player = PlayerManager::GetInstance(); player && restaurants)
+        player->CheckAndUpdateUpgradeInProgress(restaurants->CurrentRestaurantId(), false);
     engine::Log::Info("Tutorial check.");
     if (ViewManager* views = ViewManager::GetInstance()) {
         if (ViewController* book = views->GetViewController(ViewType(kRecipeBookView)))
             book->CallMethod("CreateRecipeBook");
     }
-    RestaurantManager* restaurants = RestaurantManager::GetInstance();
     const Managers::RestaurantSaveData* saved = restaurants ? restaurants->UpdateLevelInfo() : nullptr;
     // Without a profile there is no first visit to recognise; the restaurant opens on its lobby.
     const bool firstVisit =

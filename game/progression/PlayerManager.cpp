@@ -15,6 +15,7 @@
 #include "game/progression/ILegacySaveImport.h"
 #include "game/progression/NewProfile.h"
 #include "game/progression/PlayerEconomyManager.h"
+#include "game/progression/PrestigeRewardMarks.h"
 #include "game/progression/RestaurantCursorMigration.h"
 #include "game/progression/save/SaveGameManager.h"
 #include "game/services/ads/AdHooks.h"
@@ -104,6 +105,10 @@ void PlayerManager::OnInitialize() {
 void PlayerManager::Start() {
     if (!IsTheInstance()) return;
     LoadSaveData();
+    // Levels the profile holds already (an older save, an import) were paid where they were reached.
+    if (playerData && playerData->restaurantSaveDataDictionary)
+        for (const auto& [id, record] : *playerData->restaurantSaveDataDictionary)
+            MarkPrestigeRewardsFrom(id, record);
     StartEquipSkill();
 }
 
@@ -316,15 +321,7 @@ int PlayerManager::GetUpgradableLevel(const std::string& restaurantId, const std
 
 void PlayerManager::SaveUpgradeData(const std::string& restaurantId, const std::string& key, int level,
                                     bool /*saveGame*/) {
-    RestaurantSaveData* record = GetRestaurantSaveData(restaurantId);
-    if (!record) return;
-    auto& upgrades = Ensure(record->upgradeSaveData);
-    auto it = std::find_if(upgrades.begin(), upgrades.end(),
-                           [&](const UpgradeSaveData& entry) { return entry.key == key; });
-    if (it != upgrades.end())
-        it->level = level;
-    else
-        upgrades.push_back({key, level});
+    if (RestaurantSaveData* record = GetRestaurantSaveData(restaurantId)) record->SetUpgradeData(key, level);
 }
 
 void PlayerManager::SaveTutorialPlayedOnRestaurantSaveData(const std::string& restaurantId) {
@@ -336,11 +333,14 @@ void PlayerManager::SaveTutorialPlayedOnRestaurantSaveData(const std::string& re
 
 void PlayerManager::SetPrestigeLevel(const std::string& restaurantId, int level, int currentPrestigePoints,
                                      int remainingPrestiges) {
-    RestaurantSaveData* record = const_cast<RestaurantSaveData*>(FindRestaurant(restaurantId));
+    RestaurantSaveData* record = FindRestaurant(restaurantId);
     if (!record) return;
     record->prestigePoints = currentPrestigePoints;
     record->currentLevelPrestigePoints = remainingPrestiges;
     record->prestigeLevel += level;
+    // A recount restores levels the older rules reached; their rewards are not paid a second time.
+    if (engine::StoredSettings* settings = Settings())
+        PrestigeRewardMarks::SetLastRewarded(*settings, restaurantId, record->prestigeLevel);
 }
 
 // ---- equipped power-ups
@@ -369,11 +369,6 @@ void PlayerManager::UnequipSkill(equipedSkill skill) {
 void PlayerManager::UnequipAllSkills() {
     if (equipedSkills) equipedSkills->clear();
 }
-
-// ---- timed upgrades
-
-void PlayerManager::CheckAndUpdateUpgradeInProgress(const std::string& /*restaurantId*/,
-                                                    bool /*allowPopups*/) {}
 
 // ---- flags
 

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/content/LevelRewards.h"
+#include "game/content/PrestigeRewards.h"
 #include "game/frame/SingletonInstance.h"
 #include "game/progression/PlayerConfig.h"
 #include "game/progression/RestaurantRewards.h"
@@ -25,6 +27,14 @@
 namespace Brisolo::Managers {
 
 class ILegacySaveImport;
+
+// The rewards of one prestige level reached, as the level-up screen shows them.
+struct PrestigeGrant {
+    Models::PrestigeRewards rewards;
+    std::string restaurantId;
+    std::int32_t prestigeLevel = 0;  // the level reached
+    std::int32_t need = 0;           // the points that level took
+};
 
 struct LevelUpReward {
     std::int32_t gems = 0;
@@ -95,6 +105,43 @@ public:
     void SetPrestigeLevel(const std::string& restaurantId, int level, int currentPrestigePoints,
                           int remainingPrestiges);
 
+    // ---- timed upgrades and prestige (PlayerManagerUpgrades.cpp)
+    static constexpr const char* kUpgradeFinishedViewController = "UpgradeFinishedViewController";
+    static constexpr const char* kUpgradeShopViewController = "UpgradeShopViewController";
+    static constexpr int kAccelerateUpgradeHC = 10;
+    // Starts an upgrade due at `upgradeTime` (JsonDateTime text) and saves; a key already running keeps
+    // its entry and nothing is saved. Outside the tutorial the finished notification is asked for the
+    // end time (while alerts are on), also for a key already running.
+    void AddUpgradeInProgress(const std::string& restaurantId, const std::string& key, int level,
+                              const std::string& upgradeTime, int xpReward, const std::string& localizedKey,
+                              bool tutorial);
+    bool CheckUpgradeInProgress(const std::string& restaurantId, const std::string& key) const;
+    std::optional<UpgradeInProgresData> GetUpgradeInProgress(const std::string& restaurantId,
+                                                             const std::string& key) const;
+    // The running entry's end text; "" when there is none.
+    std::string GetUpgradeTime(const std::string& restaurantId, const std::string& key) const;
+    // Gives the due upgrades their rewards, moves them to the completed list and then saves, with the
+    // finished pop-up check unless blocked.
+    void CheckAndUpdateUpgradeInProgress(const std::string& restaurantId, bool blockPopup);
+    // One finished upgrade on `data`: the item's next level and the prestige points; not saved.
+    void GiveRewards(const std::string& restaurantId, RestaurantSaveData& data,
+                     const UpgradeInProgresData& upgradeInProgress);
+    // Moves the running entry to the completed list, then the pop-up check; not saved.
+    void RemoveUpgradeInProgress(const std::string& restaurantId, const std::string& key);
+    // Opens the upgrade-finished pop-up when the current restaurant has completed upgrades to show, the
+    // map is not loaded, no view but the upgrade shop is open and the hub allows it.
+    void CheckForCompletedUpgrades();
+    const std::vector<UpgradeInProgresData>* GetUpgradesCompletedList(const std::string& restaurantId) const;
+    void ClearUpgradesCompletedList(const std::string& restaurantId);
+    // Pays every prestige level of the current restaurant reached and not yet rewarded, each once and
+    // in order (saved, then marked paid in the stored settings); the grants in level order.
+    std::vector<PrestigeGrant> GetRewardsForLevel();
+    // Finishes a running upgrade now and saves; false (nothing done) when it is not running.
+    bool AccelerateUpgrade(const std::string& restaurantId, const std::string& key);
+    // The same for 10 gems, charged only while the upgrade is still counting; short of gems the wallet
+    // opens the shop. An upgrade already due is completed for free. Answers whether it charged.
+    bool AccelerateUpgradeWithHC(const std::string& restaurantId, const std::string& key);
+
     // ---- level results, reward bar and rating prompt (PlayerManagerLevelRecords.cpp); they read the
     // content of the restaurant the restaurant manager holds
     // Stores a result, moves the cursor past it, adds a star and a secret ingredient, saves when asked,
@@ -112,11 +159,6 @@ public:
     void EquipSkill(equipedSkill skill);
     void UnequipSkill(equipedSkill skill);
     void UnequipAllSkills();
-
-    // ---- timed upgrades
-    // Finishes the restaurant's upgrades whose time is up, with their pop-ups when allowed. Timed
-    // upgrades are not built yet, so there is nothing to finish.
-    void CheckAndUpdateUpgradeInProgress(const std::string& restaurantId, bool allowPopups);
 
     // ---- flags and tutorials
     void SetMapTutorialComplete();      // rides on the next save
@@ -172,6 +214,12 @@ private:
     // Logs the call and answers true when no profile is loaded yet.
     bool NoProfile(const char* operation) const;
     const RestaurantSaveData* FindRestaurant(const std::string& restaurantId) const;
+    RestaurantSaveData* FindRestaurant(const std::string& restaurantId) {
+        return const_cast<RestaurantSaveData*>(std::as_const(*this).FindRestaurant(restaurantId));
+    }
+    void ScheduleUpgradeNotification(const std::string& upgradeTime, const std::string& localizedKey) const;
+    // Marks the restaurant's prestige rewards paid up to its current level when it has no mark yet.
+    void MarkPrestigeRewardsFrom(const std::string& restaurantId, const RestaurantSaveData& record) const;
 };
 
 }  // namespace Brisolo::Managers

@@ -6,6 +6,7 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/LevelHooks.h"
 #include "game/progression/PlayerEconomyManager.h"
+#include "game/progression/UpgradePopupGate.h"
 
 namespace Brisolo::UI {
 
@@ -21,6 +22,10 @@ void HUDView::OnInitialize() {
     });
     Gameplay::LevelHooks::InstallHideHud([] {
         if (HUDView* hud = GetInstance()) hud->ToggleVisibility(false);
+    });
+    Managers::UpgradePopupGate::Install([] {
+        const HUDView* hud = GetInstance();
+        return hud && hud->IsEnabled;
     });
     Managers::PlayerEconomyManager::onEnergyAdded().Subscribe(*this, [this](bool animate) {
         if (IsTheInstance()) TriggerEnergyAnimation(true, animate);

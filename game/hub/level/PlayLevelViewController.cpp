@@ -32,7 +32,7 @@ void PlayLevelViewController::OnOpen() {
     restaurants->UpdateLevelInfo();
     view->Init([this] { PlayGame(); }, restaurants->CurrentLevel(), restaurants->CurrentSeason());
     if (auto* player = Managers::PlayerManager::GetInstance())
-        player->CheckAndUpdateUpgradeInProgress(restaurants->CurrentRestaurantId(), true);
+        player->CheckAndUpdateUpgradeInProgress(restaurants->CurrentRestaurantId(), false);
 }
 
 void PlayLevelViewController::OnClose() {

@@ -21,6 +21,17 @@ int RestaurantSaveData::GetUpgradeData(const std::string& key) const {
     return 0;
 }
 
+void RestaurantSaveData::SetUpgradeData(const std::string& key, int level) {
+    auto& upgrades = upgradeSaveData ? *upgradeSaveData : upgradeSaveData.emplace();
+    bool found = false;
+    for (UpgradeSaveData& entry : upgrades) {
+        if (entry.key != key) continue;
+        entry.level = level;
+        found = true;
+    }
+    if (!found) upgrades.push_back({key, level});
+}
+
 std::pair<int, int> RestaurantSaveData::GetLastSeasonAndLevel() const {
     if (!levelSaveDatas || levelSaveDatas->empty()) return {0, 0};
     std::pair<int, int> last{levelSaveDatas->front().season, levelSaveDatas->front().level};

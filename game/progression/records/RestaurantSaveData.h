@@ -47,6 +47,9 @@ struct RestaurantSaveData {
     }
     // The level of the last upgrade record with that key; 0 when there is none.
     int GetUpgradeData(const std::string& key) const;
+    // Sets the item's level, appending a record when there is none. Every record with the key is set,
+    // so a list holding a key twice reads the new level whichever record is read.
+    void SetUpgradeData(const std::string& key, int level);
     // The greatest (season, level) among the normal-mode results; (0, 0) when there are none.
     std::pair<int, int> GetLastSeasonAndLevel() const;
     // Starts a new 24-hour refill period from now.

@@ -62,6 +62,11 @@ public:
     void FinishTransaction(const std::string&) override {}
 };
 
+class SilentNotifications final : public INotificationClient {
+public:
+    void SendNotification(const std::string&, const std::string&, int, int) override {}
+};
+
 template <class Silent, class Interface>
 std::shared_ptr<Interface>& OrSilent(std::shared_ptr<Interface>& client) {
     if (!client) client = std::make_shared<Silent>();
@@ -107,6 +112,10 @@ void ServiceClients::SetAdClient(std::shared_ptr<IAdMediationClient> client) {
 
 IStoreClient& ServiceClients::Store() {
     return *OrSilent<SilentStore>(store);
+}
+
+INotificationClient& ServiceClients::Notifications() {
+    return *OrSilent<SilentNotifications>(notifications);
 }
 
 std::shared_ptr<IAttributionClient> ServiceClients::AttributionShared() {

@@ -7,6 +7,7 @@
 #include "game/services/clients/IAdMediationClient.h"
 #include "game/services/clients/IAttributionClient.h"
 #include "game/services/clients/IBackendAnalyticsClient.h"
+#include "game/services/clients/INotificationClient.h"
 #include "game/services/clients/IRemoteConfigBackend.h"
 #include "game/services/clients/IStoreClient.h"
 #include "game/services/clients/IUsageAnalyticsClient.h"
@@ -31,6 +32,7 @@ public:
     // The ad client is also where ad impressions come from.
     void SetAdClient(std::shared_ptr<IAdMediationClient> client);
     IStoreClient& Store();
+    INotificationClient& Notifications();
 
     // The same clients for work on other threads, which must keep them alive while it runs.
     std::shared_ptr<IAttributionClient> AttributionShared();
@@ -44,6 +46,7 @@ public:
     std::shared_ptr<IRemoteConfigBackend> remoteConfig;
     std::shared_ptr<IAdMediationClient> ads;
     std::shared_ptr<IStoreClient> store;
+    std::shared_ptr<INotificationClient> notifications;
 };
 
 }  // namespace Brisolo::Services

@@ -7,6 +7,7 @@
 #include "game/services/clients/local/LocalAdClient.h"
 #include "game/services/clients/local/LocalAttributionClient.h"
 #include "game/services/clients/local/LocalBackendAnalyticsClient.h"
+#include "game/services/clients/local/LocalNotificationClient.h"
 #include "game/services/clients/local/LocalRemoteConfigBackend.h"
 #include "game/services/clients/local/LocalStoreClient.h"
 #include "game/services/clients/local/LocalUsageAnalyticsClient.h"
@@ -37,6 +38,7 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
     }
     clients.SetAdClient(std::move(ads));
     clients.store = std::move(store);
+    clients.notifications = std::make_shared<LocalNotificationClient>();
 }
 
 }  // namespace Brisolo::Services
