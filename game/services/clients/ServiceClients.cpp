@@ -62,6 +62,13 @@ public:
     void FinishTransaction(const std::string&) override {}
 };
 
+// No social network: nobody is logged in and a login is never answered.
+class SilentSocialLogin final : public ISocialLoginClient {
+public:
+    bool IsLogged() const override { return false; }
+    void LogIn(std::function<void(bool)>) override {}
+};
+
 template <class Silent, class Interface>
 std::shared_ptr<Interface>& OrSilent(std::shared_ptr<Interface>& client) {
     if (!client) client = std::make_shared<Silent>();
@@ -119,6 +126,10 @@ std::shared_ptr<IBackendAnalyticsClient> ServiceClients::BackendAnalyticsShared(
 
 std::shared_ptr<IRemoteConfigBackend> ServiceClients::RemoteConfigShared() {
     return OrSilent<SilentRemoteConfig>(remoteConfig);
+}
+
+ISocialLoginClient& ServiceClients::SocialLogin() {
+    return *OrSilent<SilentSocialLogin>(socialLogin);
 }
 
 }  // namespace Brisolo::Services

@@ -9,6 +9,7 @@
 #include "game/services/clients/IBackendAnalyticsClient.h"
 #include "game/services/clients/IRemoteConfigBackend.h"
 #include "game/services/clients/IStoreClient.h"
+#include "game/services/clients/ISocialLoginClient.h"
 #include "game/services/clients/IUsageAnalyticsClient.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ public:
     // The ad client is also where ad impressions come from.
     void SetAdClient(std::shared_ptr<IAdMediationClient> client);
     IStoreClient& Store();
+    ISocialLoginClient& SocialLogin();
 
     // The same clients for work on other threads, which must keep them alive while it runs.
     std::shared_ptr<IAttributionClient> AttributionShared();
@@ -44,6 +46,7 @@ public:
     std::shared_ptr<IRemoteConfigBackend> remoteConfig;
     std::shared_ptr<IAdMediationClient> ads;
     std::shared_ptr<IStoreClient> store;
+    std::shared_ptr<ISocialLoginClient> socialLogin;
 };
 
 }  // namespace Brisolo::Services
