@@ -7,6 +7,7 @@
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/hud/HUDView.h"
+#include "game/hub/hud/HubNavigation.h"
 #include "game/hub/hud/LevelRewardGrant.h"
 #include "game/meta/missions/MissionBigPrizeViewController.h"
 #include "game/progression/PlayerManager.h"
@@ -87,6 +88,23 @@ TEST_F(HubDisplayTest, TheButtonsOfTheLayoutFollowTheStarsAndTheDisplayHidesForA
     EXPECT_FALSE(hud->IsEnabled);
     EXPECT_FALSE(hud->content->gameObject().activeSelf());
     EXPECT_NE(harness->Click("HUDView.mapButton"), "") << "a hidden display takes no clicks";
+}
+
+TEST_F(HubDisplayTest, TheMapButtonSwitchesOnceWithinTwoSecondsAndThePlayButtonWaitsOutALevelUp) {
+    int toMap = 0;
+    HubNavigation::Install({.toMap = [&] { ++toMap; }, .backToRestaurant = {}});
+    Show(3);
+    ASSERT_EQ(harness->Click("HUDView.mapButton"), "");
+    ASSERT_EQ(harness->Click("HUDView.mapButton"), "");
+    EXPECT_EQ(toMap, 1);
+    harness->RunFor(2.1);
+    ASSERT_EQ(harness->Click("HUDView.mapButton"), "");
+    EXPECT_EQ(toMap, 2);
+
+    hud->BlockPlayGameOnLevelUP();
+    EXPECT_TRUE(hud->blockPlayClick);
+    harness->RunFor(2.3);
+    EXPECT_FALSE(hud->blockPlayClick);
 }
 
 TEST_F(HubDisplayTest, RefillsDueWhileHiddenAreAllAddedWhenTheDisplayShowsAgain) {
