@@ -11,6 +11,7 @@
 #include "game/hub/hud/LevelRewardGrant.h"
 #include "game/meta/missions/MissionBigPrizeViewController.h"
 #include "game/progression/PlayerManager.h"
+#include "game/progression/RestaurantManager.h"
 #include "game/services/clients/ServiceClients.h"
 #include "game/services/privacy/PrivacyIDFAView.h"
 #include "tests/support/Harness.h"
@@ -105,6 +106,24 @@ TEST_F(HubDisplayTest, TheMapButtonSwitchesOnceWithinTwoSecondsAndThePlayButtonW
     EXPECT_TRUE(hud->blockPlayClick);
     harness->RunFor(2.3);
     EXPECT_FALSE(hud->blockPlayClick);
+}
+
+TEST_F(HubDisplayTest, ThePrestigeAndRewardBarsShowTheRestaurantsRecord) {
+    Managers::RestaurantSaveData* record = player->GetRestaurantSaveData("CoffeeShop");
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(harness->RunUntil(
+        [] { return Managers::RestaurantManager::GetInstance()->CurrentRestaurantData() != nullptr; }, 5));
+    record->prestigeLevel = 1;
+    record->currentLevelPrestigePoints = 5;  // CoffeeShop's second prestige goal is 8
+    record->rewardLevel = 9;
+    record->rewardTier = 1;  // its tiers are 5 levels each: 5 to 10
+    hud->InitPrestigeUI();
+    EXPECT_EQ(hud->prestigeLevelText->text(), "2");
+    EXPECT_EQ(hud->prestigeFillText->text(), "5/8");
+    EXPECT_FLOAT_EQ(hud->prestigeImage->fillAmount, 5.0f / 8);
+    Show(9);
+    EXPECT_EQ(hud->rewardFillText->text(), "9/10");
+    EXPECT_FLOAT_EQ(hud->rewardImage->fillAmount, 0.8f);
 }
 
 TEST_F(HubDisplayTest, RefillsDueWhileHiddenAreAllAddedWhenTheDisplayShowsAgain) {
