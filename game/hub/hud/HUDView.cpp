@@ -2,15 +2,16 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
-#include "game/frame/effects/CollectEffects.h"
 #include "engine/ui/FieldBinding.h"
 #include "engine/ui/UiTweens.h"
 #include "game/frame/SoundHook.h"
 #include "game/frame/config/GameConfiguration.h"
+#include "game/frame/effects/CollectEffects.h"
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/LevelHooks.h"
 #include "game/hub/hud/HubButtonRules.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/meta/prizes/GachaViewController.h"
 #include "game/progression/PlayerEconomyManager.h"
@@ -153,6 +154,9 @@ void HUDView::Start() {
         switcher->onLoadingFinished.Subscribe(
             *this, [this](const std::string& scene) { OnLoadingSceneEnded(scene); });
     onArriveLobby.Subscribe(*this, [this] { UIUpdatesAndEffects(); });
+    Managers::MissionManager::onRewardToCollectDelegate().Subscribe(*this, [this](bool waiting) {
+        if (rewardAvailableNotificationImage) rewardAvailableNotificationImage->SetActive(waiting);
+    });
     if (content) {
         content->alpha = IsEnabled ? 1.0f : 0.0f;
         content->gameObject().SetActive(IsEnabled);
@@ -290,9 +294,13 @@ engine::Routine HUDView::ShowOnly() {
     IsEnabled = true;
 }
 
-// No mission manager yet: nothing waits in the daily goals.
 bool HUDView::ValidateAndOpenDailyRewards() {
-    return false;
+    Managers::MissionManager* missions = Managers::MissionManager::GetInstance();
+    if (!missions || !missions->HasEnoughLevel()) return false;
+    missions->CheckDailyGoalsAvailablePopup();
+    if (!missions->CheckNewRewardToCollect()) return false;
+    OpenDailyMissions();
+    return true;
 }
 
 void HUDView::ValidateAndOpenUpgradePopUp() {

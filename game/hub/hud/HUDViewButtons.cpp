@@ -6,6 +6,8 @@
 #include "game/hub/hud/HUDView.h"
 #include "game/hub/hud/HubNavigation.h"
 #include "game/hub/shop/ItemShopViewController.h"
+#include "game/meta/dailybonus/DailyBonusManager.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/meta/prizes/GachaLockedViewController.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/PlayerManager.h"
@@ -90,11 +92,17 @@ void HUDView::GetSocialLoginReward(bool loggedIn) {
 void HUDView::OpenDailyRewards() {
     if (!Views() || AViewIsOpen()) return;
     PlayButtonSound();
-    Open("DailyBonusViewController");
+    if (auto* bonus = Managers::DailyBonusManager::GetInstance()) bonus->OpenDailyBonusView();
 }
 
 void HUDView::OpenDailyMissions() {
     if (!Views() || AViewIsOpen() || !IsEnabled) return;
+    if (auto* missions = Managers::MissionManager::GetInstance();
+        missions && missions->CanShowNewDailyGoalsAvailablePopup()) {
+        missions->CheckDailyGoalsAvailablePopup();
+        missions->UpdateMissionBoxesState();
+        missions->CheckNewRewardToCollect();
+    }
     Pop("DailyGoalsViewController");
     PlayButtonSound();
 }
