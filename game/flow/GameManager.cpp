@@ -18,6 +18,7 @@
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/level/LevelHooks.h"
 #include "game/hub/hud/HUDView.h"
+#include "game/hub/hud/HubNavigation.h"
 #include "game/progression/LevelNumber.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantIds.h"
@@ -131,6 +132,16 @@ void GameManager::OnInitialize() {
             [] {
                 const GameManager* game = GetInstance();
                 return game && game->TransitionParameters().isHardMode;
+            },
+    });
+    UI::HubNavigation::Install({
+        .toMap =
+            [] {
+                if (GameManager* game = GetInstance()) game->SwitchToMapScene();
+            },
+        .backToRestaurant =
+            [] {
+                if (GameManager* game = GetInstance()) game->BackToGamePlayScene();
             },
     });
 }

@@ -492,9 +492,9 @@ void PlayerManager::TryAddEnergy() {
     playerData->energyRefillTime = SaveClock().Now().AddSeconds(playerConfig.energyRefilTime);
 }
 
-void PlayerManager::AddDueEnergyRefills() {
+void PlayerManager::AddDueEnergyRefills(engine::DateTime now) {
     if (NoProfile("AddDueEnergyRefills")) return;
-    const int due = EnergyRules::TakeDueRefills(*playerData, playerConfig, SaveClock().Now());
+    const int due = EnergyRules::TakeDueRefills(*playerData, playerConfig, now);
     if (due <= 0) return;
     if (PlayerEconomyManager* economy = PlayerEconomyManager::GetInstance())
         economy->AddEnergy(due, true);

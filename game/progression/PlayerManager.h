@@ -194,9 +194,9 @@ public:
     bool HasEnergyFreeTime() const;
     // One timed refill when below the maximum (saved), and the next refill one period from now.
     void TryAddEnergy();
-    // The hub timer's refills: one refill per period passed since the refill time, up to the maximum
+    // The hub timer's refills by `now`: one refill per period passed since the refill time, up to the maximum
     // (saved when energy was added), and the next refill one period after the last due moment.
-    void AddDueEnergyRefills();
+    void AddDueEnergyRefills(engine::DateTime now);
     // Extends the free-energy window; rides on the next save.
     void SetInfiniteLifeForPerMinute(int minutes);
 

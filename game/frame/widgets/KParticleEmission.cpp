@@ -38,7 +38,8 @@ void KParticleEmission::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("sprites", sprites);
     visitor.Field("particleAmount", particleAmount);
     visitor.Field("sizeMultiplier", sizeMultiplier);
-    visitor.Field("type", type);
+    // Authored as "particleType": a document's "type" names the component itself.
+    visitor.Field("particleType", type);
     visitor.Field("delay", delay);
     visitor.Field("initialColor", initialColor);
     visitor.Field("deathDelay", deathDelay);

@@ -67,6 +67,13 @@ public:
     void SendNotification(const std::string&, const std::string&, int, int) override {}
 };
 
+// No social network: nobody is logged in and a login is never answered.
+class SilentSocialLogin final : public ISocialLoginClient {
+public:
+    bool IsLogged() const override { return false; }
+    void LogIn(std::function<void(bool)>) override {}
+};
+
 template <class Silent, class Interface>
 std::shared_ptr<Interface>& OrSilent(std::shared_ptr<Interface>& client) {
     if (!client) client = std::make_shared<Silent>();
@@ -128,6 +135,10 @@ std::shared_ptr<IBackendAnalyticsClient> ServiceClients::BackendAnalyticsShared(
 
 std::shared_ptr<IRemoteConfigBackend> ServiceClients::RemoteConfigShared() {
     return OrSilent<SilentRemoteConfig>(remoteConfig);
+}
+
+ISocialLoginClient& ServiceClients::SocialLogin() {
+    return *OrSilent<SilentSocialLogin>(socialLogin);
 }
 
 }  // namespace Brisolo::Services

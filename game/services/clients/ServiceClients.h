@@ -9,6 +9,7 @@
 #include "game/services/clients/IBackendAnalyticsClient.h"
 #include "game/services/clients/INotificationClient.h"
 #include "game/services/clients/IRemoteConfigBackend.h"
+#include "game/services/clients/ISocialLoginClient.h"
 #include "game/services/clients/IStoreClient.h"
 #include "game/services/clients/IUsageAnalyticsClient.h"
 
@@ -33,6 +34,7 @@ public:
     void SetAdClient(std::shared_ptr<IAdMediationClient> client);
     IStoreClient& Store();
     INotificationClient& Notifications();
+    ISocialLoginClient& SocialLogin();
 
     // The same clients for work on other threads, which must keep them alive while it runs.
     std::shared_ptr<IAttributionClient> AttributionShared();
@@ -47,6 +49,7 @@ public:
     std::shared_ptr<IAdMediationClient> ads;
     std::shared_ptr<IStoreClient> store;
     std::shared_ptr<INotificationClient> notifications;
+    std::shared_ptr<ISocialLoginClient> socialLogin;
 };
 
 }  // namespace Brisolo::Services

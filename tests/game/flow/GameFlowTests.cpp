@@ -53,10 +53,12 @@ TEST_F(GameFlowTest, ARestaurantsFirstVisitStartsItsFirstLevelOneSecondLaterWith
                   c.cursor);
         EXPECT_EQ(world.Game().IsInvoking("StartTutorial"), c.firstVisit);
         EXPECT_EQ(world.Game().IsInvoking("DelayToOpenUpgradableScreen"), !c.firstVisit);
+        // The display's flag follows its show and hide routine, 0.2 s after each toggle.
+        world.Run().RunFor(0.3);
         EXPECT_TRUE(world.Hud().IsEnabled);  // a first visit hides it only when its level starts
-        world.Run().RunFor(0.9);
+        world.Run().RunFor(0.6);
         EXPECT_TRUE(world.Hud().IsEnabled);
-        world.Run().RunFor(0.2);
+        world.Run().RunFor(0.4);
         EXPECT_EQ(world.Hud().IsEnabled, !c.firstVisit);
         EXPECT_FALSE(world.Game().IsInvoking("StartTutorial"));
         EXPECT_FALSE(world.Game().IsInvoking("DelayToOpenUpgradableScreen"));
@@ -70,6 +72,7 @@ TEST_F(GameFlowTest, TheMapShowsTheHubOnlyToAPlayerWithStars) {
         world.Profile().playerStars = stars;
         world.Hud().IsEnabled = false;
         world.Game().OnSceneLoad(world.Guid(kMap));
+        world.Run().RunFor(0.3);  // the show routine sets the flag 0.2 s in
         EXPECT_EQ(world.Hud().IsEnabled, stars > 0);
     }
 }
@@ -93,8 +96,8 @@ TEST_F(GameFlowTest, ALaunchIntoTheRestaurantWaitsForItsContent) {
     EXPECT_EQ(world.Game().restaurantSceneReference, kCoffeeScene);
     world.Run().RunFor(0.9);
     EXPECT_TRUE(world.Hud().IsEnabled);
-    world.Run().RunFor(0.2);
-    EXPECT_FALSE(world.Hud().IsEnabled);  // the first level has started
+    world.Run().RunFor(0.4);
+    EXPECT_FALSE(world.Hud().IsEnabled);  // the first level has started (hidden 0.2 s after)
     EXPECT_EQ(world.FinishedGuids().size(), 1u);
 }
 

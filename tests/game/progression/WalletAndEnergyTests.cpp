@@ -203,7 +203,7 @@ TEST_F(WalletTest, RefillsDueWhileTheHubWasHiddenAddOnePerPeriodUpToTheMaximum) 
         run->Profile().energyAmount = c.energy;
         const engine::DateTime due = run->Clock().Now().AddSeconds(-c.secondsLate);
         run->Profile().energyRefillTime = due;
-        run->Player().AddDueEnergyRefills();
+        run->Player().AddDueEnergyRefills(run->Clock().Now());
         EXPECT_EQ(run->Profile().energyAmount, c.after)
             << "from " << c.energy << ", " << c.secondsLate << " s late";
         EXPECT_EQ(SavedEnergy(), c.after);
@@ -213,7 +213,7 @@ TEST_F(WalletTest, RefillsDueWhileTheHubWasHiddenAddOnePerPeriodUpToTheMaximum) 
     const engine::DateTime ahead = run->Clock().Now().AddSeconds(30);
     run->Profile().energyAmount = 10;
     run->Profile().energyRefillTime = ahead;
-    run->Player().AddDueEnergyRefills();
+    run->Player().AddDueEnergyRefills(run->Clock().Now());
     EXPECT_EQ(run->Profile().energyAmount, 10);
     EXPECT_EQ(run->Profile().energyRefillTime, ahead);
 }

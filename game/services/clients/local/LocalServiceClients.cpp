@@ -10,6 +10,7 @@
 #include "game/services/clients/local/LocalNotificationClient.h"
 #include "game/services/clients/local/LocalRemoteConfigBackend.h"
 #include "game/services/clients/local/LocalStoreClient.h"
+#include "game/services/clients/local/LocalSocialLoginClient.h"
 #include "game/services/clients/local/LocalUsageAnalyticsClient.h"
 
 namespace Brisolo::Services {
@@ -23,6 +24,7 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
     clients.attribution = std::make_shared<LocalAttributionClient>(dataDir, clock);
     clients.usageAnalytics = std::make_shared<LocalUsageAnalyticsClient>(dataDir, clock);
     clients.backendAnalytics = std::make_shared<LocalBackendAnalyticsClient>(dataDir, clock);
+    clients.socialLogin = std::make_shared<LocalSocialLoginClient>();
     clients.remoteConfig = LocalRemoteConfigBackend::Create(
         dataDir, clock,
         [&engine](std::function<void(std::stop_token)> body) { engine.StartThread(std::move(body)); });

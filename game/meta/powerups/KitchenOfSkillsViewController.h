@@ -1,0 +1,13 @@
+#pragma once
+// A placeholder for the kitchen of skills screen that the meta features fill in: it registers with the view
+// manager under its type, so the hub can already open it by type or name; it has no content yet, so nothing
+// shows.
+#include "game/frame/views/ViewController.h"
+
+namespace Brisolo::UI {
+
+class KitchenOfSkillsViewController : public ViewController {
+    ENGINE_COMPONENT(KitchenOfSkillsViewController, ViewController)
+};
+
+}  // namespace Brisolo::UI

@@ -1,0 +1,7 @@
+#include "game/meta/prizes/GachaLockedViewController.h"
+
+namespace Brisolo::UI {
+
+ENGINE_REGISTER_COMPONENT(GachaLockedViewController) {}
+
+}  // namespace Brisolo::UI

@@ -1,0 +1,13 @@
+#pragma once
+// A placeholder for the prestige level-up screen that the progression screens fill in: it registers with the
+// view manager under its type, so the hub can already open it by type or name; it has no content yet, so
+// nothing shows.
+#include "game/frame/views/ViewController.h"
+
+namespace Brisolo::UI {
+
+class PrestigeLevelUpViewController : public ViewController {
+    ENGINE_COMPONENT(PrestigeLevelUpViewController, ViewController)
+};
+
+}  // namespace Brisolo::UI

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/storage/StoredSettings.h"
+#include "game/frame/scenes/GameSceneManager.h"
+#include "game/frame/views/ViewManager.h"
+#include "game/hub/hud/HUDView.h"
+#include "game/hub/hud/HubNavigation.h"
+#include "game/hub/hud/LevelRewardGrant.h"
+#include "game/meta/missions/MissionBigPrizeViewController.h"
+#include "game/progression/PlayerManager.h"
+#include "game/progression/RestaurantManager.h"
+#include "game/services/clients/ServiceClients.h"
+#include "game/services/privacy/PrivacyIDFAView.h"
+#include "tests/support/Harness.h"
+
+namespace Brisolo::UI {
+namespace {
+
+using Managers::PlayerManager;
+
+// A social network where the player logs in at once.
+class LoggingInClient final : public Services::ISocialLoginClient {
+public:
+    bool IsLogged() const override { return logged; }
+    void LogIn(std::function<void(bool)> result) override {
+        logged = true;
+        result(true);
+    }
+    bool logged = false;
+};
+
+// The game booted to the map for a new player, with the hub display in place.
+class HubDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_support::HarnessOptions options;
+        options.bootGame = true;
+        harness = std::make_unique<test_support::Harness>(options);
+        ASSERT_TRUE(harness->RunUntil(
+            [] { return engine::Engine::Current().FindObjectOfType<PrivacyIDFAView>(); }, 5));
+        ASSERT_EQ(harness->Call("PrivacyIDFAView.AcceptTerms"), "");
+        ASSERT_TRUE(harness->RunUntil(
+            [] {
+                auto* switcher = GameSceneManager::GetInstance();
+                return HUDView::GetInstance() && switcher && !switcher->IsSwitching() &&
+                       PlayerManager::GetInstance();
+            },
+            60));
+        hud = HUDView::GetInstance();
+        player = PlayerManager::GetInstance();
+    }
+    Managers::PlayerData& Profile() { return *player->playerData; }
+    void Show(int stars) {
+        Profile().playerStars = stars;
+        hud->ToggleVisibility(true);
+        harness->RunFor(1);
+    }
+    static bool Active(const engine::Ref<engine::Button>& button) {
+        return button && button->gameObject().activeSelf();
+    }
+
+    std::unique_ptr<test_support::Harness> harness;
+    HUDView* hud = nullptr;
+    PlayerManager* player = nullptr;
+};
+
+TEST_F(HubDisplayTest, TheButtonsOfTheLayoutFollowTheStarsAndTheDisplayHidesForALevel) {
+    Show(1);
+    EXPECT_TRUE(hud->IsEnabled);
+    ASSERT_TRUE(hud->handAnimation);
+    EXPECT_TRUE(hud->handAnimation->activeSelf());
+    EXPECT_FALSE(Active(hud->mapButton));
+    EXPECT_FALSE(Active(hud->gachaButton));
+
+    Profile().hasCollectedStartedPack = false;
+    Show(8);
+    EXPECT_FALSE(hud->handAnimation->activeSelf());
+    EXPECT_TRUE(Active(hud->mapButton));
+    EXPECT_TRUE(Active(hud->dailyRewardsButton));
+    EXPECT_TRUE(Active(hud->gachaButton));
+    EXPECT_TRUE(Active(hud->itemShopButton));
+    EXPECT_EQ(hud->playerStarsText->text(), "8");
+
+    hud->ToggleVisibility(false);
+    harness->RunFor(1);
+    EXPECT_FALSE(hud->IsEnabled);
+    EXPECT_FALSE(hud->content->gameObject().activeSelf());
+    EXPECT_NE(harness->Click("HUDView.mapButton"), "") << "a hidden display takes no clicks";
+}
+
+TEST_F(HubDisplayTest, TheMapButtonSwitchesOnceWithinTwoSecondsAndThePlayButtonWaitsOutALevelUp) {
+    int toMap = 0;
+    HubNavigation::Install({.toMap = [&] { ++toMap; }, .backToRestaurant = {}});
+    Show(3);
+    ASSERT_EQ(harness->Click("HUDView.mapButton"), "");
+    ASSERT_EQ(harness->Click("HUDView.mapButton"), "");
+    EXPECT_EQ(toMap, 1);
+    harness->RunFor(2.1);
+    ASSERT_EQ(harness->Click("HUDView.mapButton"), "");
+    EXPECT_EQ(toMap, 2);
+
+    hud->BlockPlayGameOnLevelUP();
+    EXPECT_TRUE(hud->blockPlayClick);
+    harness->RunFor(2.3);
+    EXPECT_FALSE(hud->blockPlayClick);
+}
+
+TEST_F(HubDisplayTest, ThePrestigeAndRewardBarsShowTheRestaurantsRecord) {
+    Managers::RestaurantSaveData* record = player->GetRestaurantSaveData("CoffeeShop");
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(harness->RunUntil(
+        [] { return Managers::RestaurantManager::GetInstance()->CurrentRestaurantData() != nullptr; }, 5));
+    record->prestigeLevel = 1;
+    record->currentLevelPrestigePoints = 5;  // CoffeeShop's second prestige goal is 8
+    record->rewardLevel = 9;
+    record->rewardTier = 1;  // its tiers are 5 levels each: 5 to 10
+    hud->InitPrestigeUI();
+    EXPECT_EQ(hud->prestigeLevelText->text(), "2");
+    EXPECT_EQ(hud->prestigeFillText->text(), "5/8");
+    EXPECT_FLOAT_EQ(hud->prestigeImage->fillAmount, 5.0f / 8);
+    Show(9);
+    EXPECT_EQ(hud->rewardFillText->text(), "9/10");
+    EXPECT_FLOAT_EQ(hud->rewardImage->fillAmount, 0.8f);
+}
+
+TEST_F(HubDisplayTest, RefillsDueWhileHiddenAreAllAddedWhenTheDisplayShowsAgain) {
+    hud->ToggleVisibility(false);
+    harness->RunFor(1);
+    Profile().energyAmount = 10;
+    const engine::DateTime due = harness->Clock().Now().AddSeconds(-250);  // 3 periods of 120 s
+    Profile().energyRefillTime = due;
+    harness->RunFor(1);
+    EXPECT_EQ(Profile().energyAmount, 10) << "a hidden display refills nothing";
+    Show(3);
+    EXPECT_EQ(Profile().energyAmount, 40);
+    EXPECT_EQ(Profile().energyRefillTime, due.AddSeconds(360));
+    EXPECT_EQ(harness->ReadSave()->playerData->energyAmount, 40);
+    EXPECT_EQ(hud->energyText->text(), "40");
+}
+
+TEST_F(HubDisplayTest, QueuedCoinEffectsPlayMergedOnArrival) {
+    Show(3);
+    for (int i = 0; i < 3; ++i)
+        hud->pendingFeedbacks.push_back(CollectFXParticlesData(CCollectFXType::SoftCurrency));
+    hud->onArriveLobby.Raise();
+    EXPECT_TRUE(hud->pendingFeedbacks.empty());
+    EXPECT_EQ(hud->totalParticleFeedbackTime, 1);
+    ASSERT_TRUE(hud->goldParticlesOrigin);
+    EXPECT_EQ(hud->goldParticlesOrigin->particleAmount, 11);
+    EXPECT_EQ(hud->goldParticlesOrigin->kParticles.size(), 11u);
+    EXPECT_EQ(hud->goldParticlesOrigin->moveToTarget.Get(), hud->coinsTarget.Get());
+}
+
+TEST_F(HubDisplayTest, TheSocialLoginRewardIsGrantedOncePerDevice) {
+    Show(3);
+    ASSERT_TRUE(Active(hud->socialLoginButton)) << "the local client reports nobody logged in";
+    auto client = std::make_shared<LoggingInClient>();
+    Services::ServiceClients::Current().socialLogin = client;
+    const int gems = Profile().hcAmount;
+    ASSERT_EQ(harness->Click("HUDView.socialLoginButton"), "");
+    EXPECT_EQ(Profile().hcAmount, gems + 10);
+    EXPECT_EQ(harness->Engine().Service<engine::StoredSettings>()->GetInt(HUDView::kSocialLoggedKey), 1);
+    EXPECT_FALSE(Active(hud->socialLoginButton));
+    // Connected this run: the button is refused; a later login (a new game) grants nothing.
+    hud->OpenSocialLogin();
+    hud->hasConnectedToSocialNetwork = false;
+    hud->GetSocialLoginReward(true);
+    EXPECT_EQ(Profile().hcAmount, gems + 10);
+}
+
+TEST_F(HubDisplayTest, AReachedLevelRewardOpensItsPopupASecondLaterAndGrantsItsItems) {
+    Show(3);
+    Models::LevelRewards reward;
+    reward.rewards = {{RewardType::SC, 100}, {RewardType::RandomPowerUp, 1}};
+    const int coins = Profile().scAmount;
+    const auto amounts = [&] {
+        int sum = 0;
+        for (const auto& [key, amount] : *player->powerUpPlayerData->powerupAmount) sum += amount;
+        return sum;
+    };
+    const int powerUps = amounts();
+    PlayerManager::onRewardAchieved().Raise(reward);
+    harness->RunFor(0.5);
+    EXPECT_EQ(Profile().scAmount, coins);
+    harness->RunFor(0.6);
+    EXPECT_EQ(Profile().scAmount, coins + 100);
+    EXPECT_EQ(amounts(), powerUps + 1);
+    auto* popup = ViewManager::GetInstance()->GetViewController<MissionBigPrizeViewController>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->stageRewards.rewards.size(), 2u);
+    EXPECT_EQ(popup->stageRewards.rewards[0].amount, 100);
+}
+
+TEST(LevelRewardGrantTest, ARewardOfPowerUpsAloneIsSavedAtOnce) {
+    test_support::HarnessOptions options;
+    options.bootGame = true;
+    test_support::Harness harness(options);
+    ASSERT_TRUE(
+        harness.RunUntil([] { return engine::Engine::Current().FindObjectOfType<PrivacyIDFAView>(); }, 5));
+    ASSERT_EQ(harness.Call("PrivacyIDFAView.AcceptTerms"), "");
+    ASSERT_TRUE(harness.RunUntil(
+        [] { return PlayerManager::GetInstance() && PlayerManager::GetInstance()->IsProfileLoaded(); }, 30));
+    const auto saved = [&](const char* key) {
+        const std::optional<Managers::SaveFile> save = harness.ReadSave();
+        if (!save || !save->powerUpPlayerData || !save->powerUpPlayerData->powerUpAmountsList) return -1;
+        for (const Managers::PowerUpAmount& entry : *save->powerUpPlayerData->powerUpAmountsList)
+            if (entry.id == key) return entry.amount;
+        return -1;
+    };
+    const int before = saved("prize_3");
+    Models::LevelRewards reward;
+    reward.rewards = {{RewardType::PatiencePowerUp, 2}};
+    GrantLevelReward(reward);
+    EXPECT_EQ(saved("prize_3"), before + 2);
+}
+
+}  // namespace
+}  // namespace Brisolo::UI
