@@ -5,7 +5,8 @@
 //   brisolo_save_crash [--kills N] [--seconds S] [--seed N]    run the test (exit 0 when it holds)
 //   brisolo_save_crash --child DIR                              the saving child (started by the test)
 //
-// The child reports each written save as a 4-byte count on descriptor 3.
+// The child reports, as a 4-byte count on descriptor 3, the count it starts from once it is ready,
+// then each written save.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -40,6 +41,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kReportFd = 3;
 constexpr int kLevelsPerRestaurant = 100;
 constexpr auto kChildLifetime = std::chrono::seconds(60);  // a child whose parent died stops by itself
+// A sanitizer build starts slowly: the kill's moment is drawn from when the child is ready.
+constexpr int kChildStartMs = 30000;
 
 // The profile's growth counter: one level result per save, counted in the coins.
 int Counter(const Brisolo::Managers::PlayerData& player) {
@@ -63,6 +66,8 @@ int RunChild(const std::filesystem::path& folder) {
         profile.playerData->scAmount = 0;
     }
     Brisolo::Managers::SaveGameManager::SetSnapshotSource(&profile);
+    const std::int32_t start = Counter(*profile.playerData);
+    if (::write(kReportFd, &start, sizeof start) != sizeof start) return 4;
     const auto stop = Clock::now() + kChildLifetime;
     while (Clock::now() < stop) {
         Grow(profile);
@@ -129,21 +134,25 @@ std::optional<Child> Spawn(const std::string& self, const std::filesystem::path&
     return child;
 }
 
-// Reads the reports that arrive within `waitMs`; keeps the last whole one in `confirmed`.
-void DrainReports(int fd, int waitMs, int& confirmed, std::string& partial) {
+// Reads the reports that arrive within `waitMs` (or until the first whole one, with `untilOne`);
+// keeps the last whole one in `confirmed`. Answers whether a whole one arrived.
+bool DrainReports(int fd, int waitMs, bool untilOne, int& confirmed, std::string& partial) {
+    bool arrived = false;
     const auto until = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
         pollfd poller{fd, POLLIN, 0};
-        if (::poll(&poller, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) return;
+        if (::poll(&poller, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) return arrived;
         char buffer[4096];
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count <= 0) return;  // the child is gone
+        if (count <= 0) return arrived;  // the child is gone
         partial.append(buffer, static_cast<std::size_t>(count));
         const std::size_t whole = partial.size() / sizeof(std::int32_t) * sizeof(std::int32_t);
         if (whole > 0)
             std::memcpy(&confirmed, partial.data() + whole - sizeof(std::int32_t), sizeof(std::int32_t));
         partial.erase(0, whole);
+        arrived = arrived || whole > 0;
+        if (arrived && untilOne) return true;
     }
 }
 
@@ -174,15 +183,20 @@ int RunTest(int kills, int seconds, std::uint32_t seed) {
             break;
         }
         std::string partial;
-        DrainReports(child->reports, delayMs(random), confirmed, partial);
+        const bool ready = DrainReports(child->reports, kChildStartMs, true, confirmed, partial);
+        if (ready) DrainReports(child->reports, delayMs(random), false, confirmed, partial);
         ::kill(child->pid, SIGKILL);
         int status = 0;
         ::waitpid(child->pid, &status, 0);
-        DrainReports(child->reports, 0, confirmed, partial);
+        DrainReports(child->reports, 0, false, confirmed, partial);
         ::close(child->reports);
         ++done;
         if (WIFEXITED(status)) {
             failure = "the child stopped by itself with code " + std::to_string(WEXITSTATUS(status));
+            break;
+        }
+        if (!ready) {
+            failure = "the child was not ready within " + std::to_string(kChildStartMs) + " ms";
             break;
         }
         if (!std::filesystem::exists(folder / "saveFile.sv")) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/GameArea.h"
+#include "engine/render/sdl/LeakCheckPins.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
         error = std::string("no renderer for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    PinLoadedLibrariesForLeakCheck();  // the GL driver the renderer loaded
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
 }
 

@@ -1,7 +1,5 @@
 #include "game/frame/popups/OpenCloseButtonManager.h"
 
-#include <ranges>
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +43,10 @@ std::function<void()> OpenCloseButtonManager::GetMethod(const std::string& metho
 engine::SceneObject* OpenCloseButtonManager::GetTheLastActiveObjectInCanvas() const {
     const engine::SceneObject* parent = openButton ? openButton->gameObject().Parent() : nullptr;
     if (!parent) return nullptr;
-    for (const auto& child : parent->Children() | std::views::reverse) {
+    // Reverse iterators, not views::reverse, which clang 14 cannot build with this standard library.
+    const auto& children = parent->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto& child = *it;
         if (child->IsDestroying() || !child->activeSelf()) continue;
         if (child->GetComponent<engine::Button>()) continue;
         return child.get();

@@ -19,9 +19,6 @@
 namespace Brisolo::UI {
 namespace {
 
-constexpr const char* kMissingController =
-    "Missing ViewController! Target ViewController object may be deactivated";
-
 // A positive whole number and nothing else.
 std::optional<int> ParseAmount(const std::string& text) {
     int value = 0;

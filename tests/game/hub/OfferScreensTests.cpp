@@ -183,7 +183,7 @@ TEST_F(OfferScreensTest, TheUnopenedPopupsShowTheirFixedTextsAndOpenOnlyWithThei
     harness.RunFor(1.5);
     EXPECT_FALSE(festival->IsViewOpenned());
 
-    Engine().Destroy(&limited->gameObject());
+    Engine().Destroy(limited);  // the controller only: its view, on the same object, stays
     harness.Step();
     limitedView.OpenView();
     EXPECT_EQ(lines.Count(engine::LogLevel::Error,

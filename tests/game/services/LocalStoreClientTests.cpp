@@ -37,9 +37,10 @@ protected:
         return states;
     }
 
+    // Declared before the harness: a dialog still open answers "cancelled" while the engine tears down.
+    std::vector<StoreTransaction> answers;
     test_support::Harness harness;
     std::shared_ptr<LocalStoreClient> store;
-    std::vector<StoreTransaction> answers;
 };
 
 TEST_F(LocalStoreTest, AScriptAnswersEachPurchaseOnceAfterAShortWhile) {
