@@ -53,7 +53,9 @@ InteractableObject& ObjectBehaviour::Interactable() {
 }
 
 void ObjectBehaviour::FindAnimator() {
-    animator.Reset();
+    // Built kitchens put the animator on the station itself; authored ones on a child.
+    animator.Reset(gameObject().GetComponent<engine::Animator>());
+    if (animator) return;
     for (const auto& child : gameObject().Children()) {
         if (child->GetComponent<CronometerBehaviour>()) continue;
         if (engine::Animator* found = child->GetComponentInChildren<engine::Animator>(true)) {

@@ -1,5 +1,6 @@
 // Kitchens built from layout files: coordinates, the keyword table, the path rule, the fallbacks for
 // bad stations, and the shipped layouts.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -249,8 +250,8 @@ TEST_F(MapExporterTest, TheColliderTakesTheSpriteSize) {
     Export({{"objects", {Group("Room", 0, 0, {StationEntry("Oven1", "oven", 0, 0)})}}});
     const auto* collider = harness.Engine().Find("Oven1")->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(collider, nullptr);
-    EXPECT_NEAR(collider->size.x, 2.21f, 1e-4);  // oven_0 is 221 x 221 pixels
-    EXPECT_NEAR(collider->size.y, 2.21f, 1e-4);
+    EXPECT_NEAR(collider->size.x, 1.88f, 1e-4);  // oven_0 is 188 x 188 pixels
+    EXPECT_NEAR(collider->size.y, 1.88f, 1e-4);
 }
 
 TEST_F(MapExporterTest, RestaurantIdsThatLeaveTheLayoutFolderAreRefused) {
@@ -357,6 +358,47 @@ TEST_F(MapExporterTest, EveryShippedLayoutLoadsWithoutAnError) {
                 station.behavior == "customerChair" ? "customerChair1" : *station.objectType;
             EXPECT_NE(harness.Engine().Find(name), nullptr) << id << ": " << name;
         }
+        harness.Engine().DestroyImmediate(&kitchen);
+    }
+}
+
+// A machine a storage stands in front of is half hidden and loses its taps to the storage: no two
+// stations of a shipped kitchen share any of their tap area (chairs and the floor's trash aside).
+TEST_F(MapExporterTest, NoShippedStationCoversAnother) {
+    struct Box {
+        std::string name;
+        float left, right, bottom, top;
+    };
+    for (const char* id : {"CoffeeShop", "BurgerShop", "Japanese"}) {
+        engine::SceneObject& kitchen = Export({{"objects", engine::Json::array()}}, ShippedContent(id));
+        exporter->restaurantId = id;
+        exporter->layoutFolder = "";
+        ASSERT_TRUE(exporter->ExportScene()) << id;
+        std::vector<Box> boxes;
+        for (const auto* station :
+             harness.Engine().FindObjectsOfType<Brisolo::Gameplay::InteractableObject>()) {
+            const std::string& type = station->ObjectType();
+            if (type == "customerChair" || type == "trash") continue;
+            const auto* collider = station->gameObject().GetComponent<engine::BoxCollider2D>();
+            ASSERT_NE(collider, nullptr) << id << ": " << station->gameObject().Name();
+            Box box{station->gameObject().Name(), 1e9f, -1e9f, 1e9f, -1e9f};
+            for (const engine::Vec2& corner : collider->WorldCorners()) {
+                box.left = std::min(box.left, corner.x);
+                box.right = std::max(box.right, corner.x);
+                box.bottom = std::min(box.bottom, corner.y);
+                box.top = std::max(box.top, corner.y);
+            }
+            boxes.push_back(box);
+        }
+        EXPECT_GE(boxes.size(), 8u) << id;
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const Box& one = boxes[a];
+                const Box& other = boxes[b];
+                const bool overlap = one.left < other.right && other.left < one.right &&
+                                     one.bottom < other.top && other.bottom < one.top;
+                EXPECT_FALSE(overlap) << id << ": " << one.name << " and " << other.name;
+            }
         harness.Engine().DestroyImmediate(&kitchen);
     }
 }

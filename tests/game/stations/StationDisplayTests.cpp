@@ -19,9 +19,12 @@ protected:
             .AddComponent<AtlasSpriteLoader>();  // as the scene has it
     }
     // An oven (5 s to cook, 8 s more to burn) carrying the dial and plate the kitchens ship.
-    OvenBehaviour& Oven() {
+    // With an animator controller, the oven carries its animator as the layout builder puts it.
+    OvenBehaviour& Oven(const std::string& animatorController = "") {
         UpgradeTo("ovenUpgradable", 1, 5, 8, 2);
         engine::SceneObject& object = run->Engine().CreateObject("oven1");
+        if (!animatorController.empty())
+            object.AddComponent<engine::Animator>()->controller = animatorController;
         auto* station = object.AddComponent<InteractableObject>();
         station->interactibleObjectsType = "oven";
         station->orderIndex = 1;
@@ -86,6 +89,24 @@ TEST_F(StationDisplayTest, TakingTheResultEmptiesThePlateAndHidesTheDial) {
     EXPECT_FALSE(Tray(0).IsEmpty());
     EXPECT_FALSE(PlateShown(oven));
     EXPECT_EQ(DialScale(oven), 0.0f);
+}
+
+TEST_F(StationDisplayTest, AStationPlaysItsOwnAnimatorNotItsDials) {
+    OvenBehaviour& oven = Oven("animators/stations/Processing");
+    auto* own = oven.gameObject().GetComponent<engine::Animator>();
+    ASSERT_EQ(oven.animator.Get(), own);
+    ASSERT_NE(Part(oven, "Cronometer").GetComponentInChildren<engine::Animator>(true), nullptr);
+
+    struct Phase {
+        double seconds;
+        const char* state;
+    };
+    Hold(0, Make("croissant", "raw"));
+    oven.Use(std::nullopt);
+    for (const Phase& phase : {Phase{2.5, "using"}, Phase{4, "ready_idle"}, Phase{7, "idle"}}) {
+        RunFor(phase.seconds);  // cooking, waiting to burn, burnt
+        EXPECT_TRUE(own->IsInState(phase.state)) << phase.state << ", in " << own->CurrentStateName();
+    }
 }
 
 }  // namespace
