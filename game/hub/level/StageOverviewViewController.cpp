@@ -96,7 +96,7 @@ void StageOverviewViewController::OnClose() {
     ViewController::OnClose();
     if (StageOverviewView* view = stageOverviewView.Get()) view->ResetPanels();
     if (PlayerManager* player = PlayerManager::GetInstance())
-        player->CheckAndUpdateUpgradeInProgress(RestaurantId(), true);
+        player->CheckAndUpdateUpgradeInProgress(RestaurantId(), false);
 }
 
 void StageOverviewViewController::SetData() {
@@ -200,7 +200,7 @@ void StageOverviewViewController::BackToMenu(int ignoreMusic) {
     if (HUDView* hud = HUDView::GetInstance()) hud->ToggleVisibility(true);
     CloseSelf();
     if (PlayerManager* player = PlayerManager::GetInstance()) {
-        player->CheckAndUpdateUpgradeInProgress(RestaurantId(), true);
+        player->CheckAndUpdateUpgradeInProgress(RestaurantId(), false);
         player->CheckForRating();
     }
 }
