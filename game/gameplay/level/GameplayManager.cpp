@@ -16,8 +16,6 @@
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/level/GameplayHUD.h"
 #include "game/gameplay/level/LevelHooks.h"
-#include "game/gameplay/level/PauseViewController.h"
-#include "game/gameplay/level/StageOverviewViewController.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/progression/LevelNumber.h"
 #include "game/progression/LevelPowerUps.h"
@@ -166,7 +164,7 @@ void GameplayManager::InitGame() {
 void GameplayManager::HandleTutorial(const Models::RecipesModel& recipe) {
     gameTime = static_cast<float>(level.GetStageTime());
     isHardMode = false;
-    if (GameplayHUD* hud = GetGameplayHUD()) hud->SetTotalTime(gameTime);
+    if (GameplayHUD* hud = GetGameplayHUD()) hud->SetMaxTime(gameTime);
     UpdateTextTime();
     if (CustomerManager* customers = CustomerManager::GetInstance()) customers->StartManager();
     if (TutorialManager* tutorial = TutorialManager::GetInstance()) tutorial->StartManager(recipe);
@@ -214,7 +212,7 @@ void GameplayManager::StartManager() {
 void GameplayManager::StartGameNormalMode() {
     isHardMode = false;
     gameTime = static_cast<float>(level.GetStageTime());
-    if (GameplayHUD* hud = GetGameplayHUD()) hud->SetTotalTime(gameTime);
+    if (GameplayHUD* hud = GetGameplayHUD()) hud->SetMaxTime(gameTime);
     if (CustomerManager* customers = CustomerManager::GetInstance()) customers->StartCustomerSpawn();
     isGameInited = true;
     engine::Log::Info("Level running: {} s", gameTime);
@@ -268,7 +266,8 @@ void GameplayManager::GameOver(bool openPanel) {
                                  .badHumor = clientsWithBadHumor});
     if (record && openPanel) {
         if (ViewManager* views = ViewManager::GetInstance()) {
-            views->OpenViewController<UI::StageOverviewViewController>(std::any(*record));
+            // The end screen belongs to the hub, above the kitchen.
+            views->OpenViewController("StageOverviewViewController", std::any(*record));
         }
     }
     if (openPanel && player && player->powerUpPlayerData) {
@@ -321,7 +320,7 @@ void GameplayManager::PauseGame() {
     isPaused = true;
     if (Managers::AudioManager* audio = Audio()) audio->PlaySound("kSFXButtonIn");
     if (ViewManager* openViews = ViewManager::GetInstance())
-        openViews->OpenViewController<UI::PauseViewController>();
+        openViews->OpenViewController("PauseViewController");
 }
 
 void GameplayManager::PauseGameLocal() {
@@ -516,7 +515,7 @@ float GameplayManager::BonusPercentageModifier() const {
 
 void GameplayManager::AddCoins(float coins) {
     levelCoins += coins;
-    if (GameplayHUD* hud = GetGameplayHUD()) hud->AddCoins(coins);
+    if (GameplayHUD* hud = GetGameplayHUD()) hud->UpdateProgressBar(coins);
 }
 
 void GameplayManager::AddXP(float xp) {

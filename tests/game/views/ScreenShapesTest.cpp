@@ -69,9 +69,10 @@ bool IsInk(const Rgba8& p) {
 }
 
 TEST_P(ScreenShapesTest, PopupsStayWhole) {
-    const char* layouts[] = {"ui/VideoOfferPopup",   "ui/VideoRewardPopup", "ui/VideoGiveupPopup",
-                             "ui/GenericErrorPopup", "ui/InformationPopUp", "ui/SetLocalization",
-                             "ui/PrivacyConsent",    "ui/LocalAdVideo"};
+    const char* layouts[] = {"ui/VideoOfferPopup",    "ui/VideoRewardPopup", "ui/VideoGiveupPopup",
+                             "ui/GenericErrorPopup",  "ui/InformationPopUp", "ui/SetLocalization",
+                             "ui/PrivacyConsent",     "ui/LocalAdVideo",     "ui/PauseScreen",
+                             "ui/StageOverviewScreen"};
     engine::DocumentSource& documents = *window.Engine().Service<engine::DocumentSource>();
     for (const char* key : layouts) {
         SCOPED_TRACE(key);
