@@ -18,10 +18,14 @@ ENGINE_REGISTER_COMPONENT(KParticleEmission) {
 
 namespace {
 
+// Icons scatter on a stream of their own: a collect effect must not shift the seeded game's
+// customers and orders.
+struct EffectRandom {
+    engine::Random random{0x6b70};
+};
+
 engine::Random& Randomness() {
-    if (engine::Random* random = engine::Engine::Current().Service<engine::Random>()) return *random;
-    static engine::Random fallback(0x6b70);  // only bare test engines lack the service
-    return fallback;
+    return engine::Engine::Current().GetStatics().Get<EffectRandom>().random;
 }
 
 // "icons[coin]" -> "coin".

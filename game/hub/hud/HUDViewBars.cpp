@@ -286,6 +286,14 @@ engine::SceneObject* HUDView::TargetOf(CCollectFXType type) const {
 void HUDView::EnableCollectEffect(const CollectFXParticlesData& request) {
     KParticleEmission* emitter = EmitterOf(request.type);
     if (!emitter) return;
+    // A hidden display cannot animate (the end of a level collects before the lobby shows): the
+    // effect waits for the next arrival instead of being lost.
+    if (!emitter->IsActiveAndEnabled()) {
+        pendingFeedbacks.push_back(request);
+        return;
+    }
+    engine::Log::Info("Collect effect: {} icons of kind {}", static_cast<int>(request.rate()),
+                      static_cast<int>(request.type));
     emitter->Clear();
     emitter->Init(static_cast<int>(request.rate()), TargetOf(request.type));
     emitter->Play();

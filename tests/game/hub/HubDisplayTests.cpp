@@ -154,6 +154,19 @@ TEST_F(HubDisplayTest, QueuedCoinEffectsPlayMergedOnArrival) {
     EXPECT_EQ(hud->goldParticlesOrigin->moveToTarget.Get(), hud->coinsTarget.Get());
 }
 
+TEST_F(HubDisplayTest, AnEffectAskedWhileTheDisplayIsHiddenPlaysAtTheNextArrival) {
+    hud->ToggleVisibility(false);
+    harness->RunFor(1);
+    CollectFXParticlesData coins(CCollectFXType::SoftCurrency);
+    coins.SetRate(5);
+    hud->EnableCollectEffect(coins);  // the end of a level collects before the lobby shows
+    ASSERT_EQ(hud->pendingFeedbacks.size(), 1u);
+    Show(3);
+    hud->onArriveLobby.Raise();
+    EXPECT_TRUE(hud->pendingFeedbacks.empty());
+    EXPECT_EQ(hud->goldParticlesOrigin->kParticles.size(), 5u);
+}
+
 TEST_F(HubDisplayTest, TheSocialLoginRewardIsGrantedOncePerDevice) {
     Show(3);
     ASSERT_TRUE(Active(hud->socialLoginButton)) << "the local client reports nobody logged in";
