@@ -62,8 +62,8 @@ std::vector<Item> MakeItems(const RichText& text, const TextLayoutSettings& sett
 
 // Greedy word wrap: a line breaks at its last space before the word that overflows, or inside a
 // word that is wider than the whole line. Spaces at a wrapped line's start are dropped.
-std::vector<LineRange> BreakLines(const std::vector<Item>& items, float maxWidth,
-                                  const FontLineMetrics& base) {
+std::vector<LineRange> BreakLines(const std::vector<Item>& items, float maxWidth, const FontLineMetrics& base,
+                                  bool& brokeAWord) {
     std::vector<LineRange> ranges;
     std::size_t start = 0;
     float x = 0;
@@ -86,6 +86,7 @@ std::vector<LineRange> BreakLines(const std::vector<Item>& items, float maxWidth
         }
         if (hasVisible && x + item.advance > maxWidth) {
             const bool atSpace = lastSpace != std::numeric_limits<std::size_t>::max() && lastSpace >= start;
+            if (!atSpace) brokeAWord = true;
             ranges.push_back({start, atSpace ? lastSpace : i, item.line});
             start = atSpace ? lastSpace + 1 : i;
             while (start < i && items[start].kind == Item::Kind::Space) ++start;
@@ -125,9 +126,10 @@ TextLayout TextLayout::Build(const RichText& text, const TextLayoutSettings& set
     const std::vector<Item> items = MakeItems(text, settings, metrics);
     const float maxWidth =
         settings.wrap && settings.width > 0 ? settings.width : std::numeric_limits<float>::infinity();
-    const std::vector<LineRange> ranges = BreakLines(items, maxWidth, metrics.Line(baseFont));
-
     TextLayout layout;
+    const std::vector<LineRange> ranges =
+        BreakLines(items, maxWidth, metrics.Line(baseFont), layout.breaksAWord_);
+
     std::vector<std::pair<std::size_t, std::size_t>> visible;  // item range drawn on each line
     float top = 0;
     for (const LineRange& range : ranges) {
@@ -192,11 +194,12 @@ float TextLayout::FitSize(const RichText& text, TextLayoutSettings settings, Tex
     if (low > high) return minSize;
     auto fits = [&](int size) {
         settings.size = static_cast<float>(size);
-        const Vec2 content = Build(text, settings, metrics).ContentSize();
+        const TextLayout layout = Build(text, settings, metrics);
+        const Vec2 content = layout.ContentSize();
         constexpr float kSlack = 0.5f;  // sub-pixel rounding of the metrics
         const bool fitsHeight = settings.height <= 0 || content.y <= settings.height + kSlack;
         const bool fitsWidth = settings.width <= 0 || content.x <= settings.width + kSlack;
-        return fitsHeight && fitsWidth;
+        return fitsHeight && fitsWidth && !layout.BreaksAWord();
     };
     if (fits(high)) return static_cast<float>(high);
     if (!fits(low)) return minSize;

@@ -57,7 +57,7 @@ class TextLayout {
 public:
     static TextLayout Build(const RichText& text, const TextLayoutSettings& settings, TextMetrics& metrics);
     // The largest whole size from minSize to maxSize at which the text fits the box (within its
-    // height, and its width when it cannot wrap); minSize when none does.
+    // height, and its width when it cannot wrap) without breaking a word; minSize when none does.
     static float FitSize(const RichText& text, TextLayoutSettings settings, TextMetrics& metrics,
                          float minSize, float maxSize);
 
@@ -68,6 +68,8 @@ public:
     Vec2 ContentSize() const { return contentSize_; }
     // Everything drawn, aligned in the box (may reach outside it); empty when nothing is drawn.
     Rect Bounds() const { return bounds_; }
+    // A word wider than the line had to be broken inside.
+    bool BreaksAWord() const { return breaksAWord_; }
 
 private:
     std::vector<LaidOutGlyph> glyphs_;
@@ -75,6 +77,7 @@ private:
     std::vector<LaidOutLine> lines_;
     Vec2 contentSize_;
     Rect bounds_;
+    bool breaksAWord_ = false;
 };
 
 }  // namespace engine

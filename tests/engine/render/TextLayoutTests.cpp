@@ -139,5 +139,17 @@ TEST_F(TextLayoutTest, FitSizePicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(TextLayout::FitSize(text, settings, metrics, 4, 40), 13);
 }
 
+TEST_F(TextLayoutTest, FitSizeShrinksALongWordRatherThanBreakIt) {
+    const RichText text = ParseRichText("aaaaaaaaaa");
+    settings.width = 50;
+    settings.height = 200;  // tall enough for the word broken over many lines
+    const float size = TextLayout::FitSize(text, settings, metrics, 4, 40);
+    settings.size = size;
+    EXPECT_FALSE(TextLayout::Build(text, settings, metrics).BreaksAWord());
+    EXPECT_EQ(TextLayout::Build(text, settings, metrics).Lines().size(), 1u);
+    settings.size = size + 1;
+    EXPECT_TRUE(TextLayout::Build(text, settings, metrics).BreaksAWord()) << "the largest whole size";
+}
+
 }  // namespace
 }  // namespace engine
