@@ -5,6 +5,7 @@
 #include "game/content/ContentIndexOutOfRange.h"
 #include "game/frame/config/GameConfiguration.h"
 #include "game/frame/views/ViewManager.h"
+#include "game/gameplay/level/OptionalGoalsComponent.h"
 #include "game/hub/level/PlayLevelViewController.h"
 #include "game/hub/rewards/PopupButtons.h"
 #include "game/meta/dailybonus/DailyBonusManager.h"
@@ -147,6 +148,9 @@ void PlayLevelView::SetSecondaryGoals(std::int32_t levelNumber) {
     }
     Show(noRestriction, !objectives);
     Show(restriction, objectives != nullptr);
+    if (!objectives || !restriction) return;
+    if (auto* goals = restriction->GetComponent<OptionalGoalsComponent>())
+        goals->InitGoals(false, *objectives, nullptr);
 }
 
 std::vector<std::string> PlayLevelView::GetSelectedPowerUps() const {

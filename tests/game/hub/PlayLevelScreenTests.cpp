@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/GameplayManager.h"
+#include "game/gameplay/level/OptionalGoalsComponent.h"
 #include "game/hub/level/PlayLevelView.h"
 #include "game/hub/level/PlayLevelViewController.h"
 #include "game/hub/offers/CurrencyOfferView.h"
@@ -122,6 +123,10 @@ TEST_F(PlayLevelScreenTest, ALevelWithGoalsShowsThemInsteadOfTheNoGoalsText) {
     Open();
     EXPECT_TRUE(View().restriction->activeSelf());
     EXPECT_FALSE(View().noRestriction->activeSelf());
+    const auto* icons = View().restriction->GetComponent<OptionalGoalsComponent>();
+    ASSERT_TRUE(icons && icons->noBurnedFood && icons->noTrash);
+    EXPECT_TRUE(icons->noBurnedFood->gameObject().activeSelf()) << "the level's one goal shows its icon";
+    EXPECT_FALSE(icons->noTrash->gameObject().activeSelf());
 }
 
 TEST_F(PlayLevelScreenTest, PlaySendsLevelStartedClosesAndStartsTheLevelOnceForTwoQuickPresses) {
