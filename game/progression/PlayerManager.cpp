@@ -296,6 +296,14 @@ bool PlayerManager::IsRestaurantUnlocked(const std::string& restaurantId) const 
     return record && record->unlocked;
 }
 
+std::vector<std::string> PlayerManager::UnlockedRestaurantIds() const {
+    std::vector<std::string> ids;
+    if (!playerData || !playerData->restaurantSaveDataDictionary) return ids;
+    for (const auto& [id, record] : *playerData->restaurantSaveDataDictionary)
+        if (record.unlocked) ids.push_back(id);
+    return ids;
+}
+
 void PlayerManager::UnlockRestaurant(const std::string& restaurantId, int hardCoins, int softCoins,
                                      bool forFree, bool backupSaveData) {
     RestaurantSaveData* record = GetRestaurantSaveData(restaurantId);

@@ -91,6 +91,8 @@ public:
     RestaurantSaveData* CreateNewRestaurantData(const std::string& restaurantId);
     // The record exists and is unlocked; never creates one.
     bool IsRestaurantUnlocked(const std::string& restaurantId) const;
+    // The ids of the unlocked restaurants, in the records' order; empty without a profile.
+    std::vector<std::string> UnlockedRestaurantIds() const;
     // Marks the restaurant unlocked and, unless for free, pays gems then coins (each saves); unless a
     // backup, then saves, announces the economy change and sends RestaurantUnlocked on the bus.
     void UnlockRestaurant(const std::string& restaurantId, int hardCoins, int softCoins, bool forFree,

@@ -188,10 +188,8 @@ bool MissionManager::IsMissionDefault(const MissionData* data) {
 
 std::string MissionManager::GetRandomAvailableRestaurantId() const {
     const PlayerManager* player = Player();
-    if (!player || !player->playerData->restaurantSaveDataDictionary) return "";
-    std::vector<std::string> unlocked;
-    for (const auto& [id, record] : *player->playerData->restaurantSaveDataDictionary)
-        if (record.unlocked) unlocked.push_back(id);
+    const std::vector<std::string> unlocked =
+        player ? player->UnlockedRestaurantIds() : std::vector<std::string>{};
     if (unlocked.empty()) return "";
     return unlocked[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(unlocked.size()) - 1))];
 }

@@ -78,10 +78,8 @@ GachaPrizeType UpgradableTypeOfTier(std::int32_t tier) {
 
 std::string RandomUnlockedRestaurant() {
     const PlayerManager* player = PlayerManager::GetInstance();
-    if (!player || !player->IsProfileLoaded() || !player->playerData->restaurantSaveDataDictionary) return "";
-    std::vector<std::string> unlocked;
-    for (const auto& [id, record] : *player->playerData->restaurantSaveDataDictionary)
-        if (record.unlocked) unlocked.push_back(id);
+    if (!player || !player->IsProfileLoaded()) return "";
+    const std::vector<std::string> unlocked = player->UnlockedRestaurantIds();
     if (unlocked.empty()) return "";
     return unlocked[static_cast<std::size_t>(Dice().Range(0, static_cast<int>(unlocked.size())))];
 }
