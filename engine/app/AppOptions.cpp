@@ -36,6 +36,9 @@ bool ParseWindowSize(const std::string& text, WindowSize& out) {
     return side(all.substr(0, x), out.width) && side(all.substr(x + 1), out.height);
 }
 
+// Far enough for any timer the game runs; DateTime stays well inside its range.
+constexpr std::uint64_t kMaxClockAheadSeconds = 100ull * 366 * 24 * 3600;
+
 }  // namespace
 
 std::optional<int> BuildSceneIndex(std::string_view scene) {
@@ -63,7 +66,8 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
         } else if (flag == "--offline") {
             options.offline = true;
         } else if (flag == "--data-dir" || flag == "--input-script" || flag == "--screenshot" ||
-                   flag == "--scene" || flag == "--quit-after" || flag == "--seed" || flag == "--window") {
+                   flag == "--scene" || flag == "--quit-after" || flag == "--seed" || flag == "--window" ||
+                   flag == "--clock-ahead") {
             if (!value(text) || text.empty()) return Error{flag + " needs a value"};
             if (flag == "--data-dir")
                 options.dataDir = text;
@@ -85,6 +89,12 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
                 if (!ParseDouble(text, seconds))
                     return Error{"--quit-after takes a number of seconds, not \"" + text + "\""};
                 options.quitAfter = seconds;
+            } else if (flag == "--clock-ahead") {
+                std::uint64_t seconds = 0;
+                if (!ParseUnsigned(text, seconds) || seconds > kMaxClockAheadSeconds)
+                    return Error{"--clock-ahead takes a whole number of seconds up to 100 years, not \"" +
+                                 text + "\""};
+                options.clockAhead = seconds;
             } else {
                 std::uint64_t seed = 0;
                 if (!ParseUnsigned(text, seed))
@@ -95,6 +105,8 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::Parse(int argc, const ch
             return Error{"unknown option \"" + flag + "\""};
         }
     }
+    if (options.clockAhead && !options.headless)
+        return Error{"--clock-ahead needs --headless (a window runs on the real clock)"};
     return options;
 }
 
@@ -108,6 +120,7 @@ std::string AppOptions::Usage(const std::string& program) {
            "  --input-script FILE   play a script of taps, clicks and checks (see docs/engine.md)\n"
            "  --screenshot FILE     save a PNG of the last frame when quitting\n"
            "  --seed N              seed the game's randomness\n"
+           "  --clock-ahead SECONDS with --headless: start the virtual clock this far after now\n"
            "  --offline             behave as if there were no internet connection\n"
            "  --scene NAME          start in this scene (e.g. gallery, or #0 for build scene 0)\n"
            "  --window WxH          the window's size (default 1280x720); a portrait window shows the\n"

@@ -23,6 +23,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> inputScript;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::uint64_t> seed;
+    // Headless only: the virtual clock starts this many seconds after the real present, so a run
+    // can play "the next day" or "after the upgrade was due".
+    std::optional<std::uint64_t> clockAhead;
     bool offline = false;
     std::optional<std::string> scene;  // a scene's key, GUID or name, or "#N" for build scene N
     WindowSize window;

@@ -94,7 +94,9 @@ int Application::OpenPlatform(Session& session) const {
     if (options_.headless) {
         session.platform = CreateHeadlessPlatform(session.engine);
         // Headless time is virtual: it starts at the real present and moves with the frames.
-        session.clock = FakeClock::AtSystemNow();
+        auto clock = FakeClock::AtSystemNow();
+        if (options_.clockAhead) clock->Advance(static_cast<double>(*options_.clockAhead));
+        session.clock = clock;
         return 0;
     }
     std::string error;

@@ -6,6 +6,7 @@
 #   log TEXT        the run's log holds TEXT (after the previous log check)
 #   save TEXT       the save file, printed by PROFILE_TOOL with all white space removed, holds TEXT
 #   analytics TEXT  the attribution sink's log holds TEXT (after the previous analytics check)
+# SCRIPT2 and CLOCK_AHEAD2: see the restart below.
 # (Square brackets in a TEXT must pair up: CMake reads a line with an open one as part of the next.)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -26,6 +27,23 @@ execute_process(
 set(log "${out}${err}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the script failed (exit ${rc}):\n${log}")
+endif()
+
+# SCRIPT2, when given, is a restart on the same data folder, its clock CLOCK_AHEAD2 seconds (default 0)
+# after the present; the checks below read the two runs' logs one after the other.
+if(DEFINED SCRIPT2)
+  set(ahead)
+  if(DEFINED CLOCK_AHEAD2)
+    set(ahead --clock-ahead "${CLOCK_AHEAD2}")
+  endif()
+  execute_process(
+    COMMAND "${BRISOLO}" --headless ${seed} ${ahead} --data-dir "${WORK_DIR}" --input-script "${SCRIPT2}"
+            --quit-after 150
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  string(APPEND log "\n--- restart ---\n${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the restart's script failed (exit ${rc}):\n${log}")
+  endif()
 endif()
 
 # Fails unless every text of `texts` is in `haystack`, each after the one before.

@@ -67,5 +67,25 @@ TEST(AppOptionsTest, AHashWithoutAWholeBuildIndexIsAUsageError) {
     }
 }
 
+TEST(AppOptionsTest, TheClockGoesAheadOnlyHeadlessAndByWholeSeconds) {
+    const auto ahead = Parse({"--headless", "--clock-ahead", "86400"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(ahead));
+    EXPECT_EQ(std::get<AppOptions>(ahead).clockAhead, 86400u);
+    EXPECT_EQ(std::get<AppOptions>(Parse({"--headless"})).clockAhead, std::nullopt);
+
+    const std::vector<std::vector<const char*>> refused = {
+        {"--clock-ahead", "60"},                        // a window keeps the real clock
+        {"--headless", "--clock-ahead", "-5"},          // never back in time
+        {"--headless", "--clock-ahead", "1.5"},         // whole seconds
+        {"--headless", "--clock-ahead", "4000000000"},  // past a century
+        {"--headless", "--clock-ahead"}};
+    for (const auto& arguments : refused) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<AppOptions::Error>(parsed)) << arguments.back();
+        EXPECT_NE(std::get<AppOptions::Error>(parsed).message.find("--clock-ahead"), std::string::npos)
+            << arguments.back();
+    }
+}
+
 }  // namespace
 }  // namespace engine
