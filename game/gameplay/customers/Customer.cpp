@@ -6,12 +6,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/NotificationManager.h"
 #include "game/gameplay/cook/CharacterTray.h"
 #include "game/gameplay/customers/CustomerChairBehaviour.h"
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/customers/CustomerUI.h"
+#include "game/gameplay/customers/EntrancePath.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/progression/RestaurantManager.h"
@@ -56,6 +58,9 @@ void Customer::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("highPaymentMultiplier", highPaymentMultiplier);
     visitor.Field("mediumPaymentMultiplier", mediumPaymentMultiplier);
     visitor.Field("lowPaymentMultiplier", lowPaymentMultiplier);
+    visitor.Field("entrance", entrance);
+    visitor.Field("entranceStep", entranceStep);
+    visitor.Field("aisleAboveSeat", aisleAboveSeat);
     visitor.Field("walkInFrom", walkInFrom);
     visitor.Field("walkTime", walkTime);
 }
@@ -102,9 +107,29 @@ int Customer::GetOrderTime() const {
 
 void Customer::StartOrder() {
     Play("kSFXClientArrive");
-    gameObject().transform.localPosition = {walkInFrom.x, walkInFrom.y, 0};
-    engine::MoveLocal(gameObject(), {0, 0, 0}, walkTime);
+    WalkIn();
     Invoke("EnableUI", kBubbleDelay);
+}
+
+void Customer::WalkIn() {
+    engine::SceneObject& figure = gameObject();
+    const engine::SceneObject* door = entrance.empty() ? nullptr : engine::Engine::Current().Find(entrance);
+    if (!door) {
+        figure.transform.localPosition = {walkInFrom.x, walkInFrom.y, 0};
+        engine::MoveLocal(figure, {0, 0, 0}, walkTime);
+        return;
+    }
+    const engine::Vec2 doorAt = door->WorldPosition();
+    figure.transform.localPosition = {0, 0, 0};
+    const std::vector<engine::Vec2> path = EntrancePath(
+        {doorAt.x + entranceStep.x, doorAt.y + entranceStep.y}, figure.WorldPosition(), aisleAboveSeat);
+    const std::vector<float> legs = LegDurations(path, walkTime);
+    figure.SetWorldPosition(path.front());
+    walk = engine::Tweens().NewSequence(this);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        walk.Append(engine::MoveWorld(figure, path[i], legs[i - 1]));
+    // The seat is the figure's own origin: land on it exactly, whatever rounding the legs left.
+    walk.AppendCallback([&figure] { figure.transform.localPosition = {0, 0, 0}; });
 }
 
 void Customer::EnableUI() {
@@ -254,7 +279,9 @@ void Customer::Leave() {
     } else if (anim) {
         anim->SetTrigger(customerState == CustomerState::Normal ? "leave_normal" : "leave_happy");
     }
-    engine::MoveLocal(gameObject(), {walkInFrom.x, walkInFrom.y, 0}, kHideDelay);
+    // Leaving is the animation's farewell where the customer sat; a walk still going ends there.
+    walk.Kill();
+    gameObject().transform.localPosition = {0, 0, 0};
     Invoke("DisableCustomer", kHideDelay);
 }
 

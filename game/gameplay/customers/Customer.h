@@ -3,9 +3,11 @@
 // its meal, what it pays and how it leaves.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
 #include "game/content/CustomerOrder.h"
 #include "game/gameplay/customers/CustomerState.h"
 #include "game/gameplay/customers/CustomerUI.h"
@@ -42,8 +44,14 @@ public:
     float lowPaymentMultiplier = 1.0f;
     std::function<void(CustomerState)> onHumorChange;
     bool isEating = false;
-    engine::Vec2 walkInFrom{0, 0};  // where the figure comes from, from its seat
-    float walkTime = 1.2f;
+    // Where the figure walks in from: the room's object of that name (its door), the figure stepping
+    // out at `entranceStep` from it and keeping to an aisle `aisleAboveSeat` above its seat (world
+    // units). A room without one: from `walkInFrom`, relative to the seat.
+    std::string entrance = "door";
+    engine::Vec2 entranceStep{0, 0};
+    float aisleAboveSeat = 0;
+    engine::Vec2 walkInFrom{0, 0};
+    float walkTime = 1.2f;  // the whole walk, whatever its length; under the bubble's delay
 
     const Models::CustomerOrder& Order() const { return order; }
     float Payment() const { return payment; }
@@ -79,6 +87,9 @@ public:
 private:
     CustomerChairBehaviour* Chair() const;
     void SetBadHumor() const;
+    void WalkIn();
+
+    engine::Sequence walk;
 };
 
 }  // namespace Brisolo::Gameplay

@@ -10,6 +10,7 @@
 #include "engine/core/JsonFieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/input/BoxCollider2D.h"
 
 namespace MapExporter {
 namespace {
@@ -19,6 +20,7 @@ constexpr float kOrderPerSceneUnit = 100;
 constexpr int kIngredientDrawingOrder = 5;
 constexpr const char* kChairImages[] = {"chair1", "chair1", "chair2", "chair3"};
 constexpr int kChairDecorationType = 1;
+constexpr const char* kStockName = "Stock";  // the station animators' name for it
 
 engine::Vec3 ScenePosition(const Position& position) {
     return {position.x / kUnitsPerSceneUnit, -position.y / kUnitsPerSceneUnit, 0};
@@ -132,18 +134,38 @@ void LayoutBuilder::BuildGroup(const engine::Json& entry) {
 }
 
 void LayoutBuilder::BuildGraphic(engine::SceneObject& group, const BaseObjects& graphic, int orderOffset) {
-    engine::SceneObject& object = NewObject(graphic.id);
+    engine::SceneObject& object = NewObject(graphic.station.empty() ? graphic.id : kStockName);
     object.SetParent(&group);
     object.transform.localPosition = ScenePosition(graphic.position);
     const Brisolo::Models::Text atlas = content_ ? content_->restaurantDecorationSpriteAddress : std::nullopt;
     if (graphic.imagesNames.empty()) {
         AddSprite(object, Address(atlas, graphic.id), orderOffset, graphic.id);
+    } else {
+        // The decoration shows its level's picture once it starts; the first one sets its drawing order.
+        AddSprite(object, Address(atlas, graphic.imagesNames.front()), orderOffset, graphic.id);
+        AddByName(object, "UpgradableItem",
+                  {{"decorationType", graphic.decorationType}, {"imagesNames", graphic.imagesNames}});
+    }
+    if (!graphic.station.empty()) AttachToStation(object, graphic.station);
+}
+
+void LayoutBuilder::AttachToStation(engine::SceneObject& picture, const std::string& stationId) {
+    engine::SceneObject* station = engine::Engine::Current().Find(stationId);
+    const engine::TypeInfo* stationType = RegisteredType("InteractableObject");
+    const auto isStation = [&](const engine::SceneObject& object) {
+        for (const auto& component : object.Components())
+            if (stationType && component->GetType().IsA(*stationType)) return true;
+        return false;
+    };
+    if (!station || !isStation(*station)) {
+        engine::Log::Error(
+            "Kitchen layout {}: a stock picture names \"{}\", which is no station built before it", file_,
+            stationId);
         return;
     }
-    // The decoration shows its level's picture once it starts; the first one sets its drawing order.
-    AddSprite(object, Address(atlas, graphic.imagesNames.front()), orderOffset, graphic.id);
-    AddByName(object, "UpgradableItem",
-              {{"decorationType", graphic.decorationType}, {"imagesNames", graphic.imagesNames}});
+    const engine::Vec2 world = picture.WorldPosition();
+    picture.SetParent(station);
+    picture.SetWorldPosition(world);
 }
 
 void LayoutBuilder::BuildStation(engine::SceneObject& group, const InteractibleObjects& station,
@@ -250,7 +272,10 @@ bool LayoutBuilder::AddBehaviour(engine::SceneObject& object, const Interactible
 }
 
 void LayoutBuilder::AddKeywordChildren(engine::SceneObject& object, const StationKeyword& keyword) {
-    if (keyword.timer) CopyTemplate(parents_.cronometer, object, "timer");
+    if (keyword.timer) {
+        if (engine::SceneObject* timer = CopyTemplate(parents_.cronometer, object, "timer"))
+            PlaceTimer(*timer, object);
+    }
     if (keyword.plate) CopyTemplate(parents_.ingredientPlate, object, "plate");
     // New parts sit at the scene origin: the behaviours place them.
     const auto addPart = [&](const char* name) -> engine::SceneObject& {
@@ -271,16 +296,27 @@ void LayoutBuilder::AddKeywordChildren(engine::SceneObject& object, const Statio
     }
 }
 
-void LayoutBuilder::CopyTemplate(engine::SceneObject* original, engine::SceneObject& station,
-                                 const char* what) {
+engine::SceneObject* LayoutBuilder::CopyTemplate(engine::SceneObject* original, engine::SceneObject& station,
+                                                 const char* what) {
     if (!original) {
         engine::Log::Warning("Kitchen layout {}: station \"{}\" gets no {}: the exporter has no template",
                              file_, station.Name(), what);
-        return;
+        return nullptr;
     }
     engine::SceneObject& copy = engine::Instantiate(*original, &station);
     copy.transform.localPosition = original->transform.localPosition;
     copy.SetActive(true);
+    return &copy;
+}
+
+void LayoutBuilder::PlaceTimer(engine::SceneObject& timer, const engine::SceneObject& station) const {
+    const engine::Vec2 at = timer.WorldPosition();
+    if (at.y <= parents_.timerCeiling) return;
+    // A machine on the back bar reaches up to the top bar: its dial comes down onto the machine's
+    // right-hand edge, where it still reads as that machine's.
+    const auto* box = station.GetComponent<engine::BoxCollider2D>();
+    const float edge = box ? box->size.x / 2 : 0;
+    timer.SetWorldPosition({station.WorldPosition().x + edge, parents_.timerCeiling});
 }
 
 void LayoutBuilder::BuildGraph(const std::string& key, const engine::Json& graph) {

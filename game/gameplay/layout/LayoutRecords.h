@@ -22,8 +22,10 @@ struct BaseObjects {
     // name per upgrade level; without names the graphic shows the sprite `id` for good.
     int decorationType = 0;
     std::vector<std::string> imagesNames;
+    // A station's stock picture names its station: it goes with it, fading while it is locked.
+    std::string station;
 };
-ENGINE_JSON_RECORD(BaseObjects, id, position, decorationType, imagesNames)
+ENGINE_JSON_RECORD(BaseObjects, id, position, decorationType, imagesNames, station)
 
 struct InteractibleObjects {
     std::string id;

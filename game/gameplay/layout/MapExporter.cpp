@@ -31,6 +31,7 @@ void MapExporter::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("points", points);
     visitor.Field("cronometer", cronometer);
     visitor.Field("ingredientPlate", ingredientPlate);
+    visitor.Field("timerCeiling", timerCeiling);
 }
 
 void MapExporter::Awake() {
@@ -80,7 +81,7 @@ bool MapExporter::ExportScene() {
         engine::Log::Error("Kitchen layout {}: no restaurant content; stations get no behaviour",
                            restaurantId);
     LayoutBuilder builder(*gameObject().GetScene(), *LayoutFile(), content.get(),
-                          {Nodes.Get(), points.Get(), cronometer.Get(), ingredientPlate.Get()});
+                          {Nodes.Get(), points.Get(), cronometer.Get(), ingredientPlate.Get(), timerCeiling});
     builder.Build(*json);
     return true;
 }

@@ -3,6 +3,7 @@
 // graphics in object groups under `Nodes`, the stations with the behaviour their content keyword
 // names, and the waypoint graph under `points`. The layout format and its rules are in
 // docs/content.md ("Kitchen layouts").
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ public:
     std::string layoutFolder;
     engine::Ref<engine::SceneObject> Nodes;
     engine::Ref<engine::SceneObject> points;
-    engine::Ref<engine::SceneObject> cronometer;       // template copied under timed stations
-    engine::Ref<engine::SceneObject> ingredientPlate;  // template copied under stations showing an item
+    engine::Ref<engine::SceneObject> cronometer;             // template copied under timed stations
+    engine::Ref<engine::SceneObject> ingredientPlate;        // template copied under stations showing an item
+    float timerCeiling = std::numeric_limits<float>::max();  // see LayoutParents
     // The content record whose stations decide the behaviours; the restaurant manager's current one
     // when none is given.
     std::shared_ptr<const Brisolo::Models::RestaurantData> data;

@@ -12,6 +12,7 @@
 #include "game/gameplay/customers/CustomerChairBehaviour.h"
 #include "game/gameplay/customers/CustomerManager.h"
 #include "game/gameplay/customers/CustomerUI.h"
+#include "game/gameplay/customers/EntrancePath.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/progression/PlayerManager.h"
@@ -108,6 +109,51 @@ protected:
     NavigationNode* seat = nullptr;
     std::vector<CustomerChairBehaviour*> chairs;
 };
+
+TEST(CustomerEntranceTest, DownFromTheDoorAlongTheAisleThenOntoTheSeat) {
+    using engine::Vec2;
+    const struct {
+        Vec2 door, seat;
+        std::vector<Vec2> path;
+    } cases[] = {
+        {{-6, 1}, {-1, -3}, {{-6, 1}, {-6, -1}, {-1, -1}, {-1, -3}}},
+        {{-6, -1}, {-1, -3}, {{-6, -1}, {-1, -1}, {-1, -3}}},  // the door opens onto the aisle
+        {{-1, 1}, {-1, -3}, {{-1, 1}, {-1, -1}, {-1, -3}}},    // straight down to a seat below it
+    };
+    for (const auto& c : cases) {
+        const std::vector<Vec2> path = EntrancePath(c.door, c.seat, 2);
+        ASSERT_EQ(path.size(), c.path.size()) << c.door.x << "," << c.door.y;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            EXPECT_FLOAT_EQ(path[i].x, c.path[i].x) << i;
+            EXPECT_FLOAT_EQ(path[i].y, c.path[i].y) << i;
+        }
+    }
+    // One pace: 2 + 5 + 2 units in 4.5 s.
+    const std::vector<float> legs = LegDurations(EntrancePath({-6, 1}, {-1, -3}, 2), 4.5f);
+    ASSERT_EQ(legs.size(), 3u);
+    EXPECT_FLOAT_EQ(legs[0], 1);
+    EXPECT_FLOAT_EQ(legs[1], 2.5f);
+    EXPECT_FLOAT_EQ(legs[2], 1);
+    EXPECT_TRUE(LegDurations({{2, 2}}, 3).empty());
+}
+
+TEST_F(CustomerTest, ACustomerComesInAtTheDoorAndSitsBeforeItsBubbleShows) {
+    engine::SceneObject& door = run->Engine().CreateObject("door");
+    door.transform.localPosition = {-6, 4, 0};
+    StartLevel();
+    manager->spawCustomer = false;
+    manager->AddCustomer();
+    ASSERT_TRUE(chairs[0]->HasOrder());
+    Customer& customer = *chairs[0]->customer;
+    const engine::Vec2 at = customer.gameObject().WorldPosition();
+    EXPECT_NEAR(at.x, -6 + customer.entranceStep.x, 0.05);
+    EXPECT_NEAR(at.y, 4 + customer.entranceStep.y, 0.05);
+    RunFor(customer.walkTime + 0.1);
+    EXPECT_FALSE(customer.decidedOrder);  // seated, the bubble still to come
+    EXPECT_EQ(customer.gameObject().transform.localPosition, (engine::Vec3{0, 0, 0}));
+    RunFor(3.1 - customer.walkTime);
+    EXPECT_TRUE(customer.decidedOrder);
+}
 
 TEST_F(CustomerTest, TheMoodFollowsThePatienceRatioAndSetsThePaymentFactor) {
     StartLevel();

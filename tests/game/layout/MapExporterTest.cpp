@@ -403,4 +403,50 @@ TEST_F(MapExporterTest, NoShippedStationCoversAnother) {
     }
 }
 
+// A locked storage fades with its stock, and no machine's timer hides under the level's top bar.
+TEST_F(MapExporterTest, ShippedStockGoesWithItsStorageAndTimersStayUnderTheCeiling) {
+    const struct {
+        const char* id;
+        int stocked;
+    } cases[] = {{"CoffeeShop", 7}, {"BurgerShop", 7}, {"Japanese", 4}};
+    for (const auto& c : cases) {
+        engine::SceneObject& kitchen = Export({{"objects", engine::Json::array()}}, ShippedContent(c.id));
+        engine::SceneObject& dial = harness.Engine().CreateObject("Dial", &kitchen);
+        dial.transform.localPosition = {0, 1.1f, 0};
+        exporter->cronometer = &dial;
+        exporter->timerCeiling = 3.6f;
+        exporter->restaurantId = c.id;
+        exporter->layoutFolder = "";
+        ASSERT_TRUE(exporter->ExportScene()) << c.id;
+        int stocked = 0, timers = 0;
+        for (const auto* station :
+             harness.Engine().FindObjectsOfType<Brisolo::Gameplay::InteractableObject>()) {
+            const engine::SceneObject& object = station->gameObject();
+            if (const engine::SceneObject* stock = object.FindChild("Stock")) {
+                ++stocked;
+                EXPECT_NE(stock->GetComponent<engine::SpriteRenderer>(), nullptr) << object.Name();
+                EXPECT_NEAR(stock->WorldPosition().x, object.WorldPosition().x, 0.01f) << object.Name();
+            }
+            if (const engine::SceneObject* timer = object.FindChild("Dial")) {
+                ++timers;
+                EXPECT_LE(timer->WorldPosition().y, 3.6f + 1e-4f) << c.id << ": " << object.Name();
+            }
+        }
+        EXPECT_EQ(stocked, c.stocked) << c.id;
+        EXPECT_GT(timers, 0) << c.id;
+        harness.Engine().DestroyImmediate(&kitchen);
+    }
+}
+
+TEST_F(MapExporterTest, AStockPictureNamingNoStationIsLoggedAndStaysInItsGroup) {
+    engine::Json group = Group("Stock", 0, 0);
+    group["baseObjects"] = {{{"id", "crate"}, {"position", {{"x", 0}, {"y", 0}}}, {"station", "nowhere"}}};
+    LogCapture log;
+    Export({{"objects", {group}}});
+    const engine::SceneObject* stock = nodes->FindChild("Stock");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->Children().size(), 1u);
+    EXPECT_EQ(log.Errors("nowhere"), 1);
+}
+
 }  // namespace
