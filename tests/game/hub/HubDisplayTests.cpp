@@ -29,6 +29,7 @@ public:
         logged = true;
         result(true);
     }
+    void LogOut() override { logged = false; }
     bool logged = false;
 };
 
