@@ -11,6 +11,7 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/LevelHooks.h"
 #include "game/hub/hud/HubButtonRules.h"
+#include "game/hub/hud/RestaurantCameraZoom.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/meta/prizes/GachaViewController.h"
@@ -18,7 +19,7 @@
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/progression/UpgradePopupGate.h"
-#include "game/services/clients/ServiceClients.h"
+#include "game/services/social/SocialLoginManager.h"
 
 namespace Brisolo::UI {
 namespace {
@@ -90,6 +91,11 @@ void HUDView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("prestigeLevelText", prestigeLevelText);
     visitor.Field("rewardImage", rewardImage);
     visitor.Field("prestigeImage", prestigeImage);
+    visitor.Field("experienceText", experienceText);
+    visitor.Field("experienceFill", experienceFill);
+    visitor.Field("levelUpEffect", levelUpEffect);
+    visitor.Field("playTrigger", playTrigger);
+    visitor.Field("checkUpgradeTimer", checkUpgradeTimer);
     visitor.Field("newGachaPrizes", newGachaPrizes);
     visitor.Field("rewardAvailableNotificationImage", rewardAvailableNotificationImage);
     visitor.Field("goldParticlesOrigin", goldParticlesOrigin);
@@ -104,7 +110,8 @@ void HUDView::VisitFields(engine::FieldVisitor& visitor) {
 
 void HUDView::OnInitialize() {
     SingletonInstance::OnInitialize();
-    engine::BindFieldsByName(*this, {"handAnimation", "restaurantImage", "rewardAvailableNotificationImage"});
+    engine::BindFieldsByName(
+        *this, {"handAnimation", "restaurantImage", "rewardAvailableNotificationImage", "levelUpEffect"});
     ViewManager::OnIdle().Subscribe(*this, [this] { ArriveAtLobby(); });
     CollectEffects::InstallPlayer([](const CollectFXParticlesData& request) {
         if (HUDView* hud = GetInstance()) hud->EnableCollectEffect(request);
@@ -154,7 +161,7 @@ void HUDView::Start() {
     if (const ViewManager* views = ViewManager::GetInstance())
         gachaVC = views->GetViewController<GachaViewController>();
     ApplyKitchenRule();
-    SetActive(socialLoginButton, !Services::ServiceClients::Current().SocialLogin().IsLogged());
+    SetActive(socialLoginButton, !Services::SocialLoginManager::GetInstance()->IsLogged());
     if (GameSceneManager* switcher = GameSceneManager::GetInstance())
         switcher->onLoadingFinished.Subscribe(
             *this, [this](const std::string& scene) { OnLoadingSceneEnded(scene); });
@@ -176,6 +183,18 @@ void HUDView::Update() {
         if (gachaElapsedTimeInSec < 5) gachaElapsedTimeInSec += engine::Time::DeltaTime();
         if (gachaElapsedTimeInSec >= 5) newGachaPrizes->SetActive(gachaVC->HasNewPrizes());
     }
+    CheckForUpgradesCompleted();
+}
+
+void HUDView::CheckForUpgradesCompleted() {
+    if (timer > 0) timer -= engine::Time::DeltaTime();
+    // Hidden, the timer stays expired: the poll runs on the first shown frame.
+    if (timer > 0 || !IsEnabled) return;
+    Managers::PlayerManager* player = LoadedPlayer();
+    const auto* restaurants = Managers::RestaurantManager::GetInstance();
+    if (player && restaurants && !restaurants->CurrentRestaurantId().empty())
+        player->CheckAndUpdateUpgradeInProgress(restaurants->CurrentRestaurantId(), false);
+    timer = checkUpgradeTimer;
 }
 
 void HUDView::ArriveAtLobby() {
@@ -255,7 +274,17 @@ void HUDView::EnableDisableButtons(bool onMap) {
     if (handAnimation) handAnimation->SetActive(stars <= 1);
 }
 
+void HUDView::ZoomLobbyCamera(bool showing) {
+    RestaurantCameraZoom* zoom = RestaurantCameraZoom::GetInstance();
+    if (!zoom) return;
+    if (showing)
+        zoom->ZoomOut();
+    else
+        zoom->ZoomIn();
+}
+
 engine::Routine HUDView::DoAnimation(bool enabled) {
+    ZoomLobbyCamera(enabled);
     co_await engine::Seconds(0.2f);
     if (content && IsEnabled != enabled) {
         engine::FadingGroup* group = content.Get();
@@ -290,6 +319,7 @@ void HUDView::ShowHudOnly() {
 }
 
 engine::Routine HUDView::ShowOnly() {
+    ZoomLobbyCamera(true);
     co_await engine::Seconds(0.2f);
     if (content) {
         content->gameObject().SetActive(true);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -43,7 +44,6 @@ class HUDView : public SingletonInstance<HUDView> {
 public:
     static constexpr const char* kSocialLoggedKey = "Facebook_Logged";
     static constexpr int kSocialLoginGems = 10;
-    static constexpr float kCheckUpgradeTimer = 5;
 
     // ---- buttons
     engine::Ref<engine::Button> amountCoinsButton, amountGemsButton, amountEnergyButton;
@@ -65,6 +65,10 @@ public:
     engine::Ref<engine::Text> nextLevelText, playerStarsText, rewardFillText;
     engine::Ref<engine::Text> prestigeFillText, prestigeLevelText;
     engine::Ref<engine::Image> rewardImage, prestigeImage;
+    engine::Ref<engine::Text> experienceText;  // the player's level
+    engine::Ref<engine::Image> experienceFill;
+    engine::Ref<engine::Animator> levelUpEffect;  // optional
+    std::string playTrigger = "play";             // the level-up effect's trigger
     engine::Ref<engine::SceneObject> newGachaPrizes, rewardAvailableNotificationImage;  // badges
     // Collect effects: the emitters and the wallet places their icons fly to.
     engine::Ref<KParticleEmission> goldParticlesOrigin, hcParticlesOrigin, energyParticlesOrigin,
@@ -81,7 +85,9 @@ public:
     bool usingTimeCheat = false;
     float oldRewardLevel = 0;
     float gachaElapsedTimeInSec = 0;
+    float checkUpgradeTimer = 5;  // seconds between polls for finished upgrades
     float timer = 0;
+    std::string previousLevel;  // the level the last wallet refresh showed
     int totalParticleFeedbackTime = 0;
     // Raised by the show routine and one frame after a close leaves no view open while shown.
     engine::Event<> onArriveLobby;
@@ -125,6 +131,7 @@ public:
     void SetCurrencyText();
     void OnEconomyChange();
     void UpdateEnergyTime();
+    void CheckForUpgradesCompleted();
     void UpdateNextLevelButton();
     void UpdateRewardBar();
     void InitPrestigeUI();
@@ -159,6 +166,9 @@ private:
     // Whether a handler must do nothing: a view is open.
     bool AViewIsOpen() const;
     void OnArrivedAtLobby();
+    void ZoomLobbyCamera(bool showing);
+    // What the bars show, for the log of scripted runs.
+    void LogBars() const;
     void SetFill(engine::Image* image, float fill, bool animated);
     void SetLabel(engine::Text* label, const std::string& text);
     engine::Routine DoAnimation(bool enabled);

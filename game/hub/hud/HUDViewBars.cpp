@@ -89,7 +89,17 @@ void HUDView::OnEconomyChange() {
     if (hcDisplay) hcDisplay->SetNewAmountGoal(economy->HcAmount());
     SetLabel(energyText.Get(),
              player->HasEnergyFreeTime() ? kInfinity : std::to_string(economy->GetCurrentPlayerEnergy()));
+    // The level shown before this refresh; none before the first one, which is no level-up.
+    const std::string level = std::to_string(economy->Level());
+    const bool levelledUp = !previousLevel.empty() && previousLevel != level;
+    previousLevel = level;
+    SetLabel(experienceText.Get(), level);
+    SetFill(experienceFill.Get(), player->GetExperiencePercentage(), false);
     ApplyKitchenRule();
+    if (levelledUp) {
+        engine::Log::Info("Hub level up: {}", level);
+        if (levelUpEffect) levelUpEffect->SetTrigger(playTrigger);
+    }
 }
 
 void HUDView::UpdateEnergyTime() {
@@ -242,6 +252,19 @@ engine::Routine HUDView::RewardScreenRoutine(Models::LevelRewards rewards) {
 void HUDView::UIUpdatesAndEffects() {
     OnArrivedAtLobby();
     OnEconomyChange();
+    LogBars();
+}
+
+void HUDView::LogBars() const {
+    const auto text = [](const engine::Ref<engine::Text>& label) { return label ? label->text() : "-"; };
+    const auto goal = [](const engine::Ref<CurrencyDisplay>& display) {
+        return display ? std::to_string(display->currentGoal) : std::string("-");
+    };
+    engine::Log::Info(
+        "Hub bars: coins {}, gems {}, energy {} ({}), level {} ({:.2f}), stars {}, reward {}, prestige {} {}",
+        goal(scDisplay), goal(hcDisplay), text(energyText), text(energyTimerText), text(experienceText),
+        experienceFill ? experienceFill->fillAmount : 0.0f, text(playerStarsText), text(rewardFillText),
+        text(prestigeLevelText), text(prestigeFillText));
 }
 
 void HUDView::OnArrivedAtLobby() {

@@ -14,7 +14,7 @@
 #include "game/progression/RestaurantManager.h"
 #include "game/services/ads/AdvertisementManager.h"
 #include "game/services/analytics/AttributionManager.h"
-#include "game/services/clients/ServiceClients.h"
+#include "game/services/social/SocialLoginManager.h"
 
 namespace Brisolo::UI {
 namespace {
@@ -68,7 +68,7 @@ void HUDView::OpenSocialLogin() {
     const auto* ads = Managers::AdvertisementManager::GetInstance();
     if ((ads && ads->blockButtons) || AViewIsOpen()) return;
     engine::Ref<HUDView> self(this);
-    Services::ServiceClients::Current().SocialLogin().LogIn([self](bool loggedIn) {
+    Services::SocialLoginManager::GetInstance()->LogIn([self](bool loggedIn) {
         if (self) self->GetSocialLoginReward(loggedIn);
     });
     PlayButtonSound();

@@ -72,6 +72,7 @@ class SilentSocialLogin final : public ISocialLoginClient {
 public:
     bool IsLogged() const override { return false; }
     void LogIn(std::function<void(bool)>) override {}
+    void LogOut() override {}
 };
 
 template <class Silent, class Interface>

@@ -3,12 +3,16 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/frame/save/JsonDateTime.h"
+#include "game/frame/save/SaveClock.h"
 #include "game/frame/scenes/GameSceneManager.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/hud/HUDView.h"
 #include "game/hub/hud/HubNavigation.h"
 #include "game/hub/hud/LevelRewardGrant.h"
+#include "game/hub/hud/RestaurantCameraZoom.h"
 #include "game/meta/missions/MissionBigPrizeViewController.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
@@ -29,6 +33,7 @@ public:
         logged = true;
         result(true);
     }
+    void LogOut() override { logged = false; }
     bool logged = false;
 };
 
@@ -205,6 +210,78 @@ TEST_F(HubDisplayTest, AReachedLevelRewardOpensItsPopupASecondLaterAndGrantsItsI
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->stageRewards.rewards.size(), 2u);
     EXPECT_EQ(popup->stageRewards.rewards[0].amount, 100);
+}
+
+TEST_F(HubDisplayTest, TheExperienceBarFollowsTheLevelAndALevelUpPlaysItsEffect) {
+    Show(3);
+    ASSERT_TRUE(hud->experienceText && hud->experienceFill && hud->levelUpEffect);
+    EXPECT_EQ(hud->experienceText->text(), std::to_string(Profile().playerLevel));
+    EXPECT_FALSE(hud->levelUpEffect->IsTriggerSet("play")) << "showing the level first is no level-up";
+
+    Profile().experience = 0;
+    hud->OnEconomyChange();
+    EXPECT_FALSE(hud->levelUpEffect->IsTriggerSet("play")) << "the same level";
+    Profile().playerLevel += 1;
+    Profile().experience = player->GetNextLevelExperiencePoints() / 2;
+    hud->OnEconomyChange();
+    EXPECT_EQ(hud->experienceText->text(), std::to_string(Profile().playerLevel));
+    EXPECT_FLOAT_EQ(hud->experienceFill->fillAmount, player->GetExperiencePercentage());
+    EXPECT_GT(hud->experienceFill->fillAmount, 0);
+    EXPECT_TRUE(hud->levelUpEffect->IsTriggerSet("play"));
+    harness->RunFor(0.2);
+    EXPECT_TRUE(hud->levelUpEffect->IsInState("LevelUp"));
+}
+
+TEST_F(HubDisplayTest, FinishedUpgradesArePolledEveryFiveSecondsWhileTheDisplayShows) {
+    const std::string restaurant = Managers::RestaurantManager::GetInstance()->CurrentRestaurantId();
+    const auto dueIn = [&](const char* key, double seconds) {
+        const engine::DateTime end = Managers::SaveClock().Now().AddSeconds(seconds);
+        player->AddUpgradeInProgress(restaurant, key, 0, Managers::JsonDateTime::ToText(end), 0, key, true);
+    };
+    hud->ToggleVisibility(false);
+    harness->RunFor(1);
+    dueIn("coffeeMachine", 1);
+    harness->RunFor(7);
+    EXPECT_TRUE(player->CheckUpgradeInProgress(restaurant, "coffeeMachine")) << "hidden: no poll";
+    Show(3);
+    EXPECT_FALSE(player->CheckUpgradeInProgress(restaurant, "coffeeMachine"))
+        << "the first shown frame polls";
+
+    dueIn("donutDisplay", 1);
+    harness->RunFor(3);
+    EXPECT_TRUE(player->CheckUpgradeInProgress(restaurant, "donutDisplay")) << "the next poll is 5 s later";
+    harness->RunFor(2.5);
+    EXPECT_FALSE(player->CheckUpgradeInProgress(restaurant, "donutDisplay"));
+}
+
+TEST_F(HubDisplayTest, ShowingZoomsTheLobbyCameraOutAndHidingZoomsItBackIn) {
+    engine::SceneObject& object = harness->Engine().CreateObject("Lobby camera");
+    harness->Engine().MarkPersistent(object);  // the loading scene still active here goes away
+    auto* camera = object.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.4f;
+    camera->mainCamera = false;
+    auto* zoom = object.AddComponent<RestaurantCameraZoom>();
+    zoom->localCamera = engine::Ref<engine::Camera>(camera);
+    ASSERT_EQ(RestaurantCameraZoom::GetInstance(), zoom);
+    harness->RunFor(0.1);
+    EXPECT_FLOAT_EQ(zoom->inSize, 5.4f);
+    EXPECT_FLOAT_EQ(zoom->outSize, 7.9f);
+    EXPECT_EQ(zoom->tweenType, engine::Ease::Linear) << "an unset easing becomes linear";
+
+    Show(3);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.9f);
+    hud->ToggleVisibility(false);
+    harness->RunFor(0.25);
+    EXPECT_GT(camera->orthographicSize, 5.4f) << "the zoom takes half a second";
+    EXPECT_LT(camera->orthographicSize, 7.9f);
+    harness->RunFor(0.5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+
+    // A show right after a hide: the later zoom wins.
+    hud->ToggleVisibility(false);
+    hud->ShowHudOnly();
+    harness->RunFor(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.9f);
 }
 
 TEST(LevelRewardGrantTest, ARewardOfPowerUpsAloneIsSavedAtOnce) {

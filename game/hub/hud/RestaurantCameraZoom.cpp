@@ -1,0 +1,53 @@
+#include "game/hub/hud/RestaurantCameraZoom.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace Brisolo::UI {
+
+ENGINE_REGISTER_COMPONENT(RestaurantCameraZoom) {}
+
+void RestaurantCameraZoom::VisitFields(engine::FieldVisitor& visitor) {
+    Component::VisitFields(visitor);
+    visitor.Field("localCamera", localCamera);
+    visitor.Field("tweenType", tweenType);
+}
+
+void RestaurantCameraZoom::Start() {
+    TakeSizes();
+}
+
+bool RestaurantCameraZoom::TakeSizes() {
+    if (sized_) return true;
+    if (!localCamera) localCamera = engine::Camera::Main();
+    if (!localCamera) {
+        engine::Log::Warning("The lobby camera zoom has no camera; the lobby stays at its size");
+        return false;
+    }
+    inSize = localCamera->orthographicSize;
+    outSize = inSize + kZoomOutDistance;
+    if (tweenType == engine::Ease::Unset) tweenType = engine::Ease::Linear;
+    sized_ = true;
+    return true;
+}
+
+void RestaurantCameraZoom::ZoomOut() {
+    if (TakeSizes()) ZoomTo(outSize);
+}
+
+void RestaurantCameraZoom::ZoomIn() {
+    if (TakeSizes()) ZoomTo(inSize);
+}
+
+void RestaurantCameraZoom::ZoomTo(float size) {
+    engine::Camera* camera = localCamera.Get();
+    // A show and a hide close together: the later zoom wins instead of two tweens fighting.
+    engine::Tweens().KillTweensOf(*camera, false);
+    engine::Tweens()
+        .To<float>(
+            *camera, [camera] { return camera->orthographicSize; },
+            [camera](float value) { camera->orthographicSize = value; }, size, kZoomSeconds)
+        .SetEase(tweenType);
+}
+
+}  // namespace Brisolo::UI

@@ -1,0 +1,34 @@
+#pragma once
+// The lobby camera zoom of a restaurant scene: the hub display zooms the camera out when it shows
+// (the lobby sees the whole restaurant around the kitchen) and back in when it hides for a level.
+#include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
+#include "game/frame/SingletonInstance.h"
+
+namespace Brisolo::UI {
+
+class RestaurantCameraZoom : public SingletonInstance<RestaurantCameraZoom> {
+    ENGINE_COMPONENT(RestaurantCameraZoom, engine::Component)
+public:
+    static constexpr float kZoomOutDistance = 2.5f;
+    static constexpr float kZoomSeconds = 0.5f;
+
+    engine::Ref<engine::Camera> localCamera;  // the main camera when unset
+    float inSize = 0;                         // the camera's authored size
+    float outSize = 0;                        // inSize + kZoomOutDistance
+    engine::Ease tweenType = engine::Ease::Unset;
+
+    void VisitFields(engine::FieldVisitor& visitor) override;
+    void Start() override;
+    void ZoomOut();
+    void ZoomIn();
+
+private:
+    // The sizes are taken once, before the first zoom: the hub may ask for one before Start runs.
+    bool TakeSizes();
+    void ZoomTo(float size);
+
+    bool sized_ = false;
+};
+
+}  // namespace Brisolo::UI
