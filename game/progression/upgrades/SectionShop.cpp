@@ -81,6 +81,7 @@ void SectionShop::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("maxUpgradeContent", maxUpgradeContent);
     visitor.Field("maxUpgradeText", maxUpgradeText);
     visitor.Field("upgradeLevelText", upgradeLevelText);
+    visitor.Field("upgradeLevelGroup", upgradeLevelGroup);
     visitor.Field("lockedContent", lockedContent);
     visitor.Field("lockedText", lockedText);
     visitor.Field("lockedSectionImage", lockedSectionImage);
@@ -220,6 +221,7 @@ void SectionShop::OpenUpgrade(const Models::Upgradable& upgradable, int) {
     for (const auto& row : upgradableInfoComponents)
         if (row) row->UpdateInfo(upgradable, level);
     SetText(upgradeLevelText, std::to_string(shown.xpReward));
+    ShowObject(upgradeLevelGroup, shown.xpReward > 0);
     ShowPicture(sectionImage, shown.picture);
 
     switch (shown.state) {

@@ -59,6 +59,7 @@ public:
     engine::Ref<engine::SceneObject> maxUpgradeContent;
     engine::Ref<LocalizationSystem::LocalizationComponent> maxUpgradeText;
     engine::Ref<engine::Text> upgradeLevelText;
+    engine::Ref<engine::SceneObject> upgradeLevelGroup;  // holds the text; hidden when the upgrade gives none
     engine::Ref<engine::SceneObject> lockedContent;
     engine::Ref<LocalizationSystem::LocalizationComponent> lockedText;
     engine::Ref<engine::Image> lockedSectionImage;

@@ -37,10 +37,9 @@ void UpgradableInfoComponent::UpdateInfo(const Models::Upgradable& upgradable, i
     if (upgradeInfo && row.info) upgradeInfo->SetText(*row.info);
     if (upgradeInfo && row.infoShown) upgradeInfo->gameObject().SetActive(*row.infoShown);
     if (greenFiller && row.greenShown) greenFiller->gameObject().SetActive(*row.greenShown);
-    if (row.labelsShown) {
-        ShowObject(upgradeCurrent, *row.labelsShown);
-        ShowObject(upgradeTotal, *row.labelsShown);
-    }
+    // Labels hidden at an item's last level show again for the next item shown.
+    ShowObject(upgradeCurrent, row.labelsShown.value_or(true));
+    ShowObject(upgradeTotal, row.labelsShown.value_or(true));
 }
 
 void UpgradableInfoComponent::AnimateInfo(const Models::Upgradable& upgradable, int currentLevel,

@@ -279,6 +279,9 @@ TEST_F(UpgradeShopScreenTest, AnItemAtItsLastLevelShowsTheMaxedTextAndMarkAndNoP
     UpgradeButton* button = ButtonOf(panel, kCoffeeMachine);
     EXPECT_TRUE(Shows(button->maxedItemImage));
     EXPECT_FALSE(Shows(button->arrow));
+    EXPECT_FALSE(Shows(panel.upgradeLevelGroup)) << "the last level gives no prestige";
+    UI::UpgradableInfoComponent* places = Row(panel, UI::UpgradableInfoType::Slot);
+    EXPECT_FALSE(Shows(places->upgradeCurrent)) << "no change is left to show";
 
     // The same button, filled again with an item that is not maxed, drops the mark.
     Close();
@@ -286,6 +289,9 @@ TEST_F(UpgradeShopScreenTest, AnItemAtItsLastLevelShowsTheMaxedTextAndMarkAndNoP
     Open();
     EXPECT_FALSE(Shows(ButtonOf(Stations(), kCoffeeMachine)->maxedItemImage));
     EXPECT_TRUE(Shows(ButtonOf(Stations(), kCoffeeMachine)->arrow));
+    Tap(Stations(), kCoffeeMachine);
+    EXPECT_TRUE(Shows(places->upgradeCurrent)) << "a row's labels come back for an item that is not maxed";
+    EXPECT_EQ(places->upgradeInfo->text(), "1<color=green>+1</color>");
 }
 
 TEST_F(UpgradeShopScreenTest, ALockedItemNamesItsLevelAcrossSeasonsButCoffeeShopsOvenAndDecorationsAreOpen) {
