@@ -265,6 +265,23 @@ TEST_F(UpgradeShopScreenTest, TheGemSkipShortOfGemsOffersThemAndWithTenTakesTenA
     EXPECT_FALSE(Shows(Stations().timerGroup));
 }
 
+TEST_F(UpgradeShopScreenTest, TheVideoSkipsActionFinishesOnlyWhileTheCountdownRuns) {
+    Open();
+    Tap(Stations(), kCoffeeMachine);
+    Stations().AccelerateUpgrade();
+    EXPECT_FALSE(world.Player().CheckUpgradeInProgress(FlowWorld::kCoffeeShop, kCoffeeMachine));
+    EXPECT_EQ(SavedLevel(kCoffeeMachine), 0) << "nothing counts, so nothing is finished";
+
+    Stations().buyButton->Click();
+    Stations().skipWaitingVideoButton->Click();  // no video screen here: logged, nothing changes
+    EXPECT_TRUE(Stations().isCountingTime);
+    Stations().AccelerateUpgrade();
+    EXPECT_EQ(SavedLevel(kCoffeeMachine), 1);
+    EXPECT_EQ(world.Profile().hcAmount, 0) << "the video's finish is free";
+    EXPECT_FALSE(Stations().isCountingTime);
+    EXPECT_EQ(world.SavedRestaurant(FlowWorld::kCoffeeShop)["upgradeSaveData"][0]["level"], 1);
+}
+
 TEST_F(UpgradeShopScreenTest, AnItemAtItsLastLevelShowsTheMaxedTextAndMarkAndNoPrice) {
     world.Record(FlowWorld::kCoffeeShop).upgradeSaveData =
         std::vector<Managers::UpgradeSaveData>{{kCoffeeMachine, 2}};
