@@ -23,6 +23,7 @@
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantIds.h"
 #include "game/progression/RestaurantManager.h"
+#include "game/progression/upgrades/StationRefresh.h"
 
 namespace Brisolo {
 namespace {
@@ -133,6 +134,9 @@ void GameManager::OnInitialize() {
                 const GameManager* game = GetInstance();
                 return game && game->TransitionParameters().isHardMode;
             },
+    });
+    Managers::StationRefresh::Install([] {
+        if (auto* level = Gameplay::GameplayManager::GetInstance()) level->ForceBehaviousUpdate();
     });
     UI::HubNavigation::Install({
         .toMap =

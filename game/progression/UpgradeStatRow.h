@@ -5,11 +5,22 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "game/content/Upgradable.h"
 
 namespace Brisolo::UI {
 
 enum class UpgradableInfoType : int { BurnTime = 0, Patience = 1, Slot = 2, XP = 3, SC = 4, Speed = 5 };
+
+inline const engine::EnumNames<UpgradableInfoType>& EnumNamesOf(UpgradableInfoType) {
+    static const engine::EnumNames<UpgradableInfoType> names{{UpgradableInfoType::BurnTime, "BurnTime"},
+                                                             {UpgradableInfoType::Patience, "Patience"},
+                                                             {UpgradableInfoType::Slot, "Slot"},
+                                                             {UpgradableInfoType::XP, "XP"},
+                                                             {UpgradableInfoType::SC, "SC"},
+                                                             {UpgradableInfoType::Speed, "Speed"}};
+    return names;
+}
 
 struct UpgradeStatRow {
     static constexpr const char* colorGreen = "<color=green>";

@@ -64,6 +64,9 @@ void DispenseBehaviour::OnStart() {
         const std::string type = interactableObject ? interactableObject->ObjectType() : std::string();
         stationsModel = restaurants->GetStationsByType(type);
         upgradableLevelInfo = restaurants->GetUpgradableInfoByCurrentLevel(stationsModel.upgradable);
+        // Shows in the log that an upgrade reached the kitchen.
+        engine::Log::Info("Station {} processes in {} s", gameObject().Name(),
+                          upgradableLevelInfo.processTime);
     }
     beverages.clear();
     for (const auto& shown : deliveryQueue) {

@@ -159,4 +159,21 @@ TEST(ShippedContent, EverySpriteNameIsListedForTheArt) {
     }
 }
 
+// The upgrade screens load every level's picture from the restaurant's station atlas by name.
+TEST(ShippedContent, EveryUpgradeLevelPictureIsInItsRestaurantsStationAtlas) {
+    for (const auto& [id, data] : Contents()) {
+        ASSERT_TRUE(data->restaurantStationsSpritesAddress) << id;
+        const fs::path index =
+            fs::path(BRISOLO_BUILT_ASSETS) / (*data->restaurantStationsSpritesAddress + ".json");
+        const engine::Json frames = ReadJson(index)["frames"];
+        ASSERT_TRUE(frames.is_object()) << index;
+        for (const Upgradable& upgradable : data->upgradables)
+            for (const UpgradableLevelInfo& info : upgradable.upgradeLevelInfos) {
+                const std::string name = info.upgradableImageName.value_or("");
+                if (name.empty() || name == "0") continue;
+                EXPECT_TRUE(frames.contains(name)) << id << ": no sprite \"" << name << "\" in " << index;
+            }
+    }
+}
+
 }  // namespace
