@@ -1,5 +1,6 @@
 #include "game/meta/dailybonus/DailyBonusView.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/SoundHook.h"
 #include "game/frame/views/ViewManager.h"
@@ -31,14 +32,12 @@ void DailyBonusView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("onlyClaimButton", onlyClaimButton);
     visitor.Field("claimButton", claimButton);
     visitor.Field("doublePrizeObjectButton", doublePrizeObjectButton);
+    visitor.Field("prizesBoxes", prizesBoxes);
     visitor.Field("rewardedVideoButton", rewardedVideoButton);
 }
 
 void DailyBonusView::Awake() {
     engine::BindFieldsByName(*this);
-    prizesBoxes.clear();
-    for (DailyBonusBox* box : gameObject().GetComponentsInChildren<DailyBonusBox>(true))
-        prizesBoxes.emplace_back(box);
 }
 
 void DailyBonusView::Start() {
@@ -57,6 +56,7 @@ void DailyBonusView::Start() {
 
 void DailyBonusView::Init(std::int32_t prizeIndex) {
     todayIndex = prizeIndex;
+    engine::Log::Info("Daily bonus open on day {}", todayIndex + 1);
     auto* manager = Managers::DailyBonusManager::GetInstance();
     if (!manager) return;
     for (std::size_t i = 0; i < prizesBoxes.size(); ++i) {

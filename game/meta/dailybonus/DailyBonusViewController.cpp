@@ -1,5 +1,6 @@
 #include "game/meta/dailybonus/DailyBonusViewController.h"
 
+#include "engine/core/Log.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/meta/dailybonus/DailyBonusManager.h"
 #include "game/meta/dailybonus/DailyBonusView.h"
@@ -53,6 +54,7 @@ void DailyBonusViewController::HandleResultAD(bool shouldReceiveReward) {
     auto* manager = Managers::DailyBonusManager::GetInstance();
     // A video that comes back after the day was claimed or moved on doubles nothing.
     const bool doubled = shouldReceiveReward && manager && manager->SetDoublePrize();
+    engine::Log::Info("Daily bonus video {}", doubled ? "doubles today's reward" : "doubles nothing");
     if (doubled && view) {
         view->MultiplyTodayText(2);
         view->DeactivateButtons();

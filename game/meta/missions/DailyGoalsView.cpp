@@ -33,6 +33,7 @@ void DailyGoalsView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("countDownText", countDownText);
     visitor.Field("closeButton", closeButton);
     visitor.Field("collectButton", collectButton);
+    visitor.Field("boxes", boxes);
     visitor.Field("bigPrizeActiveObject", bigPrizeActiveObject);
     visitor.Field("bigPrizeInactiveObject", bigPrizeInactiveObject);
     visitor.Field("prizesAmountObject", prizesAmountObject);
@@ -44,10 +45,6 @@ void DailyGoalsView::VisitFields(engine::FieldVisitor& visitor) {
 
 void DailyGoalsView::Awake() {
     engine::BindFieldsByName(*this);
-    // The boxes in layout order: recipe, coins, customers.
-    boxes.clear();
-    for (DailyMissionBox* box : gameObject().GetComponentsInChildren<DailyMissionBox>(true))
-        boxes.emplace_back(box);
 }
 
 void DailyGoalsView::Start() {

@@ -1,6 +1,8 @@
 #include "game/meta/missions/DailyGoalsViewController.h"
 
+#include "engine/core/Log.h"
 #include "game/frame/save/SaveClock.h"
+#include "game/meta/missions/MissionDisplay.h"
 #include "game/meta/missions/DailyGoalsView.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/progression/PlayerManager.h"
@@ -26,6 +28,9 @@ void DailyGoalsViewController::OnAwake() {
 void DailyGoalsViewController::OnOpen() {
     Init();
     UpdateBoxesState();
+    auto* missions = Managers::MissionManager::GetInstance();
+    if (const auto* list = missions ? missions->GetMissionsData() : nullptr)
+        engine::Log::Info("Daily goals open: {} collected", MissionDisplay::MysteryBox(*list).text);
 }
 
 void DailyGoalsViewController::Update() {

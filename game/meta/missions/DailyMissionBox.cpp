@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/SoundHook.h"
 #include "game/frame/views/ViewManager.h"
@@ -37,7 +38,8 @@ void DailyMissionBox::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void DailyMissionBox::Awake() {
-    engine::BindFieldsByName(*this);
+    // Only the recipe mission shows a dish.
+    engine::BindFieldsByName(*this, {"recipeImage"});
 }
 
 void DailyMissionBox::Start() {
@@ -132,6 +134,7 @@ void DailyMissionBox::GetMissionReward() {
     SoundHook::Play("kSFXButtonIn");
     missionData->prizeCollected = true;
     UpdateState();
+    engine::Log::Info("Daily mission {} collected", static_cast<int>(missionData->missionType));
     if (auto* views = ViewManager::GetInstance())
         if (auto* goals = views->GetViewController<DailyGoalsViewController>()) goals->CheckBigPrize();
     if (auto* missions = Managers::MissionManager::GetInstance()) missions->CollectMissionReward();
