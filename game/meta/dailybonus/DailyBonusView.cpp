@@ -144,6 +144,9 @@ void DailyBonusView::DeactivateButtons() {
 
 void DailyBonusView::UpdateCountDown(const std::string& time) {
     if (!nextPrizeText) return;
+    // A reward waiting to be claimed needs no countdown.
+    auto* manager = Managers::DailyBonusManager::GetInstance();
+    nextPrizeText->gameObject().SetActive(!(manager && manager->IsTodayClaimable()));
     if (nextPrizeText->Key() != dailyCountdownLocaleKey) nextPrizeText->UpdateText(dailyCountdownLocaleKey);
     nextPrizeText->ChangeParameter(countdown, time);
 }

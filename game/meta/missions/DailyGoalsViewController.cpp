@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/save/SaveClock.h"
-#include "game/meta/missions/MissionDisplay.h"
 #include "game/meta/missions/DailyGoalsView.h"
+#include "game/meta/missions/MissionDisplay.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/progression/PlayerManager.h"
 
@@ -62,7 +62,8 @@ void DailyGoalsViewController::InitBoxes() {
     if (recipeBox && !hasDish) {
         restaurant = missions->GetRandomAvailableRestaurantId();
         missions->GetRandomRecipeFromRestaurant(
-            restaurant, [controller = engine::Ref<DailyGoalsViewController>(this)](const Managers::RandomDish& dish) {
+            restaurant,
+            [controller = engine::Ref<DailyGoalsViewController>(this)](const Managers::RandomDish& dish) {
                 if (controller)
                     controller->UpdateRecipeBoxFields(dish.ingredientId, dish.pictureName, dish.atlasPath,
                                                       dish.restaurantId);

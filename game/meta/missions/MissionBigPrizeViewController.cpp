@@ -54,6 +54,7 @@ void MissionBigPrizeViewController::CustomInit(const std::string& atlas, const s
 void MissionBigPrizeViewController::StageRewardInit(const Models::LevelRewards& rewards) {
     BeginOpening();
     if (view) view->custom = true;
+    stageRewards = rewards;
     StartRoutine(RevealStageReward(rewards));
 }
 

@@ -29,6 +29,7 @@ public:
 
     engine::Ref<MissionBigPrizeView> view;  // on the screen's content, found when the controller wakes
     std::vector<PackItem> prizesData;       // the mystery box being shown
+    Models::LevelRewards stageRewards;      // the level-reward tier being shown
     std::function<void()> callback;
 
     void OnAwake() override;
