@@ -183,7 +183,7 @@ void DailyBonusManager::ShowRewardScreen(bool sc, std::int32_t ammount) {
     views->PopViewController(
         UI::CustomPrizeRequest::kPopup,
         std::any(UI::CustomPrizeRequest{
-            .atlas = "CurrencyImages",
+            .atlas = "atlases/currency_images",
             .imageName = sc ? "sc_pack02" : "hc_pack02",
             .amount = ammount,
             .titleKey = sc ? "kCreditSoftCurrencyLocaleKey" : "kCreditHardCurrencyLocaleKey",

@@ -5,7 +5,9 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/frame/config/GameConfiguration.h"
 #include "game/frame/sprites/AtlasSpriteLoader.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/progression/RestaurantIds.h"
 
 namespace Brisolo::Managers::MissionAssets {
@@ -26,14 +28,16 @@ bool IsAtlas(const std::string& address) {
 
 }  // namespace
 
+engine::Result<std::string> SpriteAddress(const std::string& atlas, const std::string& sprite) {
+    if (sprite.empty() || sprite.find_first_of("[]") != std::string::npos)
+        return Failed(fmt::format("The picture \"{}\" is not a sprite name", sprite));
+    if (!IsAtlas(atlas))
+        return Failed(fmt::format("The picture's atlas \"{}\" is not an atlas of the asset catalog", atlas));
+    return engine::Result<std::string>::Success(AtlasSpriteLoader::SpriteAddress(atlas, sprite));
+}
+
 engine::Result<std::string> DishPictureAddress(const MissionData& data) {
-    const std::string& name = data.recipeImageName;
-    if (name.empty() || name.find_first_of("[]") != std::string::npos)
-        return Failed(fmt::format("The recipe mission's dish picture \"{}\" is not a sprite name", name));
-    if (!IsAtlas(data.recipeAtlas))
-        return Failed(fmt::format("The recipe mission's atlas \"{}\" is not an atlas of the asset catalog",
-                                  data.recipeAtlas));
-    return engine::Result<std::string>::Success(AtlasSpriteLoader::SpriteAddress(data.recipeAtlas, name));
+    return SpriteAddress(data.recipeAtlas, data.recipeImageName);
 }
 
 engine::Result<std::string> RestaurantId(const MissionData& data) {
@@ -41,6 +45,15 @@ engine::Result<std::string> RestaurantId(const MissionData& data) {
         return engine::Result<std::string>::Success(data.restaurant);
     return Failed(
         fmt::format("The mission's restaurant \"{}\" is not a configured restaurant", data.restaurant));
+}
+
+std::string RestaurantName(const MissionData& data) {
+    const engine::Result<std::string> id = RestaurantId(data);
+    const auto* texts = LocalizationSystem::LocalizationManager::GetInstance();
+    if (!id || id.Value().empty() || !texts) return {};
+    for (const RestaurantMap& entry : GameConfiguration::Get().restaurants)
+        if (entry.restaurantId == id.Value()) return texts->GetTextByKey(entry.restaurantNamelocalekey);
+    return {};
 }
 
 }  // namespace Brisolo::Managers::MissionAssets

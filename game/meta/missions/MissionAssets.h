@@ -9,9 +9,13 @@
 
 namespace Brisolo::Managers::MissionAssets {
 
-// "atlas[sprite]" of the recipe mission's dish, when its atlas is an atlas of the catalog.
+// "atlas[sprite]" when the atlas is an atlas of the catalog and the sprite a plain name.
+engine::Result<std::string> SpriteAddress(const std::string& atlas, const std::string& sprite);
+// The same for the recipe mission's dish.
 engine::Result<std::string> DishPictureAddress(const MissionData& data);
 // The mission's restaurant, when it is a configured one; "" for a mission without one.
 engine::Result<std::string> RestaurantId(const MissionData& data);
+// The mission's restaurant name in the player's language; "" without a (configured) restaurant.
+std::string RestaurantName(const MissionData& data);
 
 }  // namespace Brisolo::Managers::MissionAssets

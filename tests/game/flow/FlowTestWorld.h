@@ -73,6 +73,7 @@ public:
     const std::vector<std::string>& LoadedGuids() const { return loadedGuids_; }
     const std::vector<std::string>& FinishedGuids() const { return finishedGuids_; }
     std::vector<Services::testing::RecordedCall> UsageCalls() const { return sinks_->Calls("U"); }
+    std::vector<Services::testing::RecordedCall> AttributionCalls() const { return sinks_->Calls("A"); }
     // The restaurant's record as the save file on disk holds it; null when it holds none.
     engine::Json SavedRestaurant(const std::string& id) const;
 
