@@ -26,6 +26,7 @@ void RestaurantMapItem::VisitFields(engine::FieldVisitor& v) {
     Component::VisitFields(v);
     v.Field("restaurantId", restaurantId);
     v.Field("restaurantUIElements", restaurantUIElements);
+    v.Field("handsAnimator", handsAnimator);
     v.Field("isOppend", isOppend);
     v.Field("isKitchenlab", isKitchenlab);
 }
@@ -38,6 +39,7 @@ void RestaurantMapItem::Start() {
     sortingGroup = gameObject().GetComponent<engine::SortingGroup>();
     mapData = Managers::RestaurantMapEntry(restaurantId);
     ResetData();
+    if (UpdateHud() <= kHandHintStars && handsAnimator) handsAnimator->RunAnimator();
     if (auto* bus = Managers::NotificationManager::GetInstance()) bus->Subscribe(this);
     if (restaurantUIElements) restaurantUIElements->AddActionToButton([this] { MapButtonTouch(); });
 }

@@ -14,6 +14,7 @@
 #include "engine/render/SortingGroup.h"
 #include "game/frame/INotificationObserver.h"
 #include "game/frame/config/RestaurantMap.h"
+#include "game/progression/map/HandsAnimator.h"
 #include "game/progression/map/RestaurantUIElement.h"
 #include "game/progression/records/RestaurantSaveData.h"
 
@@ -34,8 +35,9 @@ public:
 
     std::string restaurantId;
     engine::Ref<RestaurantUIElement> restaurantUIElements;
-    bool isOppend = false;      // counts as unlocked whatever the save says
-    bool isKitchenlab = false;  // decoration only
+    engine::Ref<HandsAnimator> handsAnimator;  // optional
+    bool isOppend = false;                     // counts as unlocked whatever the save says
+    bool isKitchenlab = false;                 // decoration only
     RestaurantMap mapData;
     engine::Ref<engine::BoxCollider2D> boxCollider;
     engine::Ref<engine::Animator> animator;

@@ -9,6 +9,7 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/localization/LocalizationComponent.h"
 #include "game/progression/map/BasicDialogueView.h"
+#include "game/progression/map/HandsAnimator.h"
 #include "game/progression/map/LevelItemElement.h"
 #include "game/progression/map/LevelSelectorView.h"
 #include "game/progression/map/MapManager.h"
@@ -25,9 +26,17 @@ constexpr const char* kCoffeeScene = "scenes/coffeeshop";
 
 class WorldMapTest : public ::testing::Test {
 protected:
-    void OpenMap(bool tutorialDone) {
+    void OpenMap(bool tutorialDone, int coffeeShopStars = 0) {
         world.StartAndLoadContent();
         world.Profile().mapTutorialComplete = tutorialDone;
+        // Level records worth that many stars, three a level while they last.
+        auto& records = world.Record("CoffeeShop").levelSaveDatas.emplace();
+        for (int level = 0; coffeeShopStars > 0; ++level, coffeeShopStars -= 3) {
+            records.emplace_back();
+            records.back().level = level;
+            records.back().completed = true;
+            records.back().stars = std::min(coffeeShopStars, 3);
+        }
         world.Game().InitOnMapScene();
         ASSERT_TRUE(world.RunUntilLoaded(kMap));
         ASSERT_TRUE(world.RunUntilSwitchEnds());
@@ -103,6 +112,20 @@ TEST_F(WorldMapTest, TappingAnOpenBuildingEntersItAndTheMapReturnsToIt) {
     ASSERT_TRUE(world.RunUntilSwitchEnds());
     world.Run().RunFor(0.7);
     EXPECT_NEAR(Camera().X(), std::max(remembered, left + Utils::TouchCamera::kBoundMargin), 1e-3);
+}
+
+TEST_F(WorldMapTest, ThePointingHandShowsOverABuildingWithEightStars) {
+    OpenMap(true, 8);
+    const UI::HandsAnimator& hand = *world.Engine().FindObjectOfType<UI::HandsAnimator>();
+    EXPECT_TRUE(hand.spriteRenderer->enabled());
+    EXPECT_TRUE(hand.run);
+}
+
+TEST_F(WorldMapTest, ThePointingHandStaysHiddenOverABuildingWithNineStars) {
+    OpenMap(true, 9);
+    const UI::HandsAnimator& hand = *world.Engine().FindObjectOfType<UI::HandsAnimator>();
+    EXPECT_FALSE(hand.spriteRenderer->enabled());
+    EXPECT_FALSE(hand.run);
 }
 
 TEST_F(WorldMapTest, ALockedBuildingOffersTheUnlockScreenWithItsEntry) {
