@@ -1,4 +1,5 @@
 #include "game/flow/GameManager.h"
+#include "game/flow/MapHookInstall.h"
 
 #include <algorithm>
 #include <any>
@@ -24,6 +25,8 @@
 #include "game/progression/RestaurantIds.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/progression/upgrades/StationRefresh.h"
+#include "game/progression/map/MapEntries.h"
+#include "game/progression/map/MapManager.h"
 
 namespace Brisolo {
 namespace {
@@ -90,9 +93,7 @@ const BrisoloConfiguration& GameManager::Configuration() {
 }
 
 RestaurantMap GameManager::GetRestaurantData(const std::string& restaurantId) {
-    for (const RestaurantMap& entry : Configuration().restaurants)
-        if (entry.restaurantId == restaurantId) return entry;
-    return RestaurantMap{};
+    return Managers::RestaurantMapEntry(restaurantId);
 }
 
 std::optional<std::string> GameManager::GetRestaurantLocaleKey(const std::string& id) {
@@ -138,6 +139,7 @@ void GameManager::OnInitialize() {
     Managers::StationRefresh::Install([] {
         if (auto* level = Gameplay::GameplayManager::GetInstance()) level->ForceBehaviousUpdate();
     });
+    InstallMapHooks();
     UI::HubNavigation::Install({
         .toMap =
             [] {
@@ -211,6 +213,12 @@ void GameManager::SwitchToMapScene() {
     std::string restaurantScene = CurrentRestaurantScene();
     if (restaurantScene.empty()) restaurantScene = restaurantSceneReference;
     Switch(restaurantScene, Configuration().MapScene, false, true);
+}
+
+void GameManager::GoToLastRestaurant() {
+    Managers::MapManager* map = Managers::MapManager::GetInstance();
+    if (Utils::TouchCamera* camera = map ? map->TouchCamera() : nullptr)
+        camera->GoToPosition(kLastRestaurantMoveTime, lastRestaurantPosition, [] {});
 }
 
 void GameManager::AddViewToOpenAfterLoad(const ViewType& type) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/flow/TransitionParameters.h"
 #include "game/frame/SingletonInstance.h"
 #include "game/frame/config/BrisoloConfiguration.h"
-#include "game/flow/TransitionParameters.h"
 #include "game/frame/views/ViewType.h"
 #include "game/progression/records/LevelSaveData.h"
 
@@ -24,6 +24,7 @@ class GameManager : public SingletonInstance<GameManager> {
 public:
     static constexpr float kDelayAfterRestaurantLoad = 1.0f;
     static constexpr float kDelayToOpenViewsAfterMapLoad = 2.0f;
+    static constexpr float kLastRestaurantMoveTime = 0.5f;
     static constexpr const char* kUnlockRestaurantView = "UnlockRestaurantViewController";
     static constexpr const char* kRecipeBookView = "RecipeBookViewController";
 
@@ -56,6 +57,8 @@ public:
     void BackToGamePlayScene();
     // From the current restaurant onto the map.
     void SwitchToMapScene();
+    // Moves the map camera to where the last building tap left it.
+    void GoToLastRestaurant();
 
     void AddViewToOpenAfterLoad(const ViewType& type);
 

@@ -28,16 +28,10 @@
 #include "game/frame/widgets/CurrencyDisplay.h"
 #include "game/frame/widgets/KParticleEmission.h"
 #include "game/meta/prizes/GachaViewController.h"
+#include "game/progression/map/RestaurantImages.h"
 #include "game/services/ads/RewardedVideoButton.h"
 
 namespace Brisolo::UI {
-
-// The picture of a restaurant in the hub, by restaurant id.
-struct RestaurantImages {
-    std::string restaurantName;
-    std::string restarantSprite;  // catalog address
-};
-ENGINE_JSON_RECORD(RestaurantImages, restaurantName, restarantSprite)
 
 class HUDView : public SingletonInstance<HUDView> {
     ENGINE_COMPONENT(HUDView, engine::Component)

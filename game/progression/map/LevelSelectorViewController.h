@@ -1,13 +1,25 @@
 #pragma once
-// A placeholder for the level selector that the world map screens of progression fill in: it registers with
-// the view manager under its type, so the level start screen can already go back to it; it has no content
-// yet, so nothing shows.
+// The level selector screen: the current restaurant's levels season by season, built when the open
+// animation ends and cleared when the screen closes. The upgrade button shows once the restaurant's
+// first level is won. Its open parameter is not read.
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "game/frame/views/ViewController.h"
+#include "game/progression/map/LevelSelectorView.h"
 
 namespace Brisolo::UI {
 
 class LevelSelectorViewController : public ViewController {
     ENGINE_COMPONENT(LevelSelectorViewController, ViewController)
+public:
+    engine::Ref<LevelSelectorView> levelSelectorView;
+    engine::Ref<engine::SceneObject> upgradeButton;
+
+    void VisitFields(engine::FieldVisitor& visitor) override;
+    void OnStart() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void OnAnimationEnd() override;
 };
 
 }  // namespace Brisolo::UI
