@@ -158,9 +158,11 @@ TEST_F(GachaScreensTest, GemPullsAskFirstAndAShortWalletGetsTheCurrencyOffer) {
     ClosePrizePopup();
     // The description leads the price with the gem icon and fills the price in.
     const std::string description = Screen().descriptionText->text();
-    EXPECT_NE(description.find("<sprite index=0><color="), std::string::npos) << description;
-    EXPECT_NE(description.find("20"), std::string::npos) << description;
-    EXPECT_EQ(description.find("amount"), std::string::npos) << description;
+    EXPECT_EQ(description, "Open a tray for <color=#3fc1ff><sprite index=0>20 gems</color>");
+    // Shown again (the screen reopened), the price keeps its icon.
+    Screen().descriptionText->gameObject().SetActive(false);
+    Screen().descriptionText->gameObject().SetActive(true);
+    EXPECT_EQ(Screen().descriptionText->text(), description);
 
     const int before = Wallet();
     // "No" pulls nothing.

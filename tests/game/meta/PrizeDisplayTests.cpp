@@ -62,20 +62,8 @@ TEST(PrizeDisplayTest, UnlockTextsStandInForTheAmountOfRestaurantsAndUpgradables
         EXPECT_FALSE(PrizeDisplay::ShowsUnlockText(type)) << static_cast<int>(type);
 }
 
-TEST(PrizeDisplayTest, ThePriceIconGoesBeforeTheColouredPart) {
-    struct Case {
-        const char* text;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"Open a tray for <color=#3fc1ff>20 gems</color>",
-         "Open a tray for <sprite index=0><color=#3fc1ff>20 gems</color>"},
-        {"<color=red>%{amount}%</color> <color=red>x</color>",
-         "<sprite index=0><color=red>%{amount}%</color> <color=red>x</color>"},
-        // Without a colour tag the icon still shows, at the end.
-        {"%{amount}% gems", "%{amount}% gems<sprite index=0>"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(PrizeDisplay::WithPriceIcon(c.text), c.shown) << c.text;
+TEST(PrizeDisplayTest, APriceShowsTheGemIconBeforeItsAmount) {
+    EXPECT_EQ(PrizeDisplay::PriceText(20), "<sprite index=0>20");
 }
 
 TEST(PrizeDisplayTest, TheCountdownShowsHoursMinutesAndSecondsAndNeverGoesBelowZero) {

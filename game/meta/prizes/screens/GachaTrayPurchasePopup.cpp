@@ -48,9 +48,8 @@ void GachaTrayPurchaseView::Start() {
 void GachaTrayPurchaseView::UpdateDescriptionText(std::int32_t amount) {
     if (!descriptionText) return;
     LocalizationExtension::SetLocalizedText(descriptionText.Get(), kConfirmationLocaleKey);
-    descriptionText->SetText(PrizeDisplay::WithPriceIcon(descriptionText->text()));
     LocalizationExtension::SetLocalizedParameter(descriptionText.Get(), kAmountParameter,
-                                                 std::to_string(amount));
+                                                 PrizeDisplay::PriceText(amount));
 }
 
 void GachaTrayPurchaseViewController::OnOpen() {

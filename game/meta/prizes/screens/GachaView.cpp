@@ -113,10 +113,9 @@ void GachaView::UpdateDescriptionText(bool allPrizesCollected) {
 void GachaView::UpdateDescriptionText(const std::string& text, std::int32_t price) {
     if (!descriptionText) return;
     LocalizationSystem::LocalizationExtension::SetLocalizedText(descriptionText.Get(), text);
-    if (price <= 0) return;
-    descriptionText->SetText(PrizeDisplay::WithPriceIcon(descriptionText->text()));
-    LocalizationSystem::LocalizationExtension::SetLocalizedParameter(descriptionText.Get(), kAmount,
-                                                                     std::to_string(price));
+    if (price > 0)
+        LocalizationSystem::LocalizationExtension::SetLocalizedParameter(descriptionText.Get(), kAmount,
+                                                                         PrizeDisplay::PriceText(price));
 }
 
 bool GachaView::AllPrizesCollected() const {

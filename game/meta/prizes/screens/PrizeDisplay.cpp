@@ -10,7 +10,7 @@ using Managers::GachaPrizeType;
 
 namespace {
 
-constexpr const char* kGemIcon = "<sprite index=0>";
+const std::string kGemIcon = "<sprite index=0>";
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -60,10 +60,8 @@ std::string AmountText(const Managers::GachaPrizeSavedInfo& prize) {
     return std::to_string(prize.primaryAmount);
 }
 
-std::string WithPriceIcon(const std::string& text) {
-    const std::size_t at = text.find("<color=");
-    if (at == std::string::npos) return text + kGemIcon;
-    return text.substr(0, at) + kGemIcon + text.substr(at);
+std::string PriceText(std::int32_t price) {
+    return kGemIcon + std::to_string(price);
 }
 
 std::string CountdownText(engine::TimeSpan remaining) {

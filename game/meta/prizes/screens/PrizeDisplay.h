@@ -1,6 +1,7 @@
 #pragma once
 // How the prize machine's screens show a prize: its size on a tray, its amount text, whether it shows
 // an amount or an unlock text, the price icon in the description texts and the renewal countdown.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -18,8 +19,9 @@ bool IsUpgradable(Managers::GachaPrizeType type);
 bool ShowsUnlockText(Managers::GachaPrizeType type);
 // Coins then gems for a mixed prize ("<sprite index=1>1500 <sprite index=0>6"); the amount otherwise.
 std::string AmountText(const Managers::GachaPrizeSavedInfo& prize);
-// The gem icon just before the first colour tag, so it leads the price; without a tag, at the end.
-std::string WithPriceIcon(const std::string& text);
+// A price as its description shows it: the gem icon, then the amount. It fills the text's price
+// placeholder, so the icon stays with the price whenever the text is shown again.
+std::string PriceText(std::int32_t price);
 // "<color=yellow>HH:MM:SS</color>", in whole hours past a day; never below zero.
 std::string CountdownText(engine::TimeSpan remaining);
 
