@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/hub/rewards/VideoRewardView.h"
+#include "game/services/ads/VideoRewardRequest.h"
 
 namespace Brisolo::UI {
 
@@ -12,6 +13,14 @@ VideoRewardView* VideoRewardViewController::View() const {
     if (!view)
         engine::Log::Error("VideoRewardViewController on {} has no VideoRewardView", gameObject().Path());
     return view;
+}
+
+void VideoRewardViewController::OnOpen() {
+    const auto* request = std::any_cast<VideoRewardRequest>(&parameter);
+    if (!request) return;
+    ShowRewardImage(request->showRewardImage);
+    SetOnCloseViewAction(request->onClose);
+    parameter.reset();
 }
 
 void VideoRewardViewController::ShowRewardImage(bool value) {

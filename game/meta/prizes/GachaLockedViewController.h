@@ -1,18 +1,33 @@
 #pragma once
-// A placeholder for the prize machine's locked notice screen that the meta features fill in: it registers
-// with the view manager under its type, so the hub can already open it by type or name; it has no content
-// yet, so nothing shows.
+// The notice the hub opens below the prize machine's star requirement: how many stars it needs.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/frame/views/ViewController.h"
 
 namespace Brisolo::UI {
 
+class GachaLockedView : public engine::Component {
+    ENGINE_COMPONENT(GachaLockedView, engine::Component)
+public:
+    static constexpr const char* kDescriptionLocaleKey = "gachaLockedDescriptionLocaleKey";
+    static constexpr const char* kLevelParameter = "level";
+
+    engine::Ref<engine::Text> descriptionText;
+    engine::Ref<engine::Button> closeButton;
+
+    void VisitFields(engine::FieldVisitor& visitor) override;
+    void Awake() override;
+    void Start() override;
+
+    void Init(int levelReq);
+};
+
 class GachaLockedViewController : public ViewController {
     ENGINE_COMPONENT(GachaLockedViewController, ViewController)
 public:
-    // The stars the machine needs.
-    void Init(int unlockLevel) { requiredStars = unlockLevel; }
-
-    int requiredStars = 0;
+    void Init(int unlockLevel);
 };
 
 }  // namespace Brisolo::UI

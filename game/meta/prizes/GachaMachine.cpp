@@ -1,5 +1,9 @@
 #include "game/meta/prizes/GachaMachine.h"
 
+#include "game/meta/prizes/GachaViewController.h"
+#include "game/meta/prizes/screens/AvailablePrizesView.h"
+#include "game/meta/prizes/screens/GachaView.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
@@ -166,7 +170,9 @@ void GachaMachine::ResetAll() {
     PlayerManager* player = PlayerManager::GetInstance();
     if (!player || !player->IsProfileLoaded()) return;
     player->ResetGachaData();
+    if (UI::GachaView* view = MachineView()) view->InitTrays();
     SaveGame();
+    engine::Log::Info("The prize machine has a new set of prizes");
     GenerateNewPrizes();
 }
 
@@ -357,6 +363,21 @@ void GachaMachine::CompleteShortSet() {
 
 void GachaMachine::InitGacha() {
     OpenAvailablePrizesPopup(false);
+    GachaData* data = GetGachaData();
+    UI::GachaView* view = MachineView();
+    if (!data || !view) return;
+    for (const GachaPrizeSavedInfo& prize : data->currentPrizes) view->UpdatePrize(prize, true);
+    view->UpdateDescriptionText(view->AllPrizesCollected());
+    // A set renewed while its list is open shows in it at once.
+    const ViewManager* views = ViewManager::GetInstance();
+    if (views && views->IsViewOpened(kAvailablePrizesView))
+        if (auto* list = views->GetViewController<UI::AvailablePrizesViewController>()) list->Init(*data);
+}
+
+UI::GachaView* GachaMachine::MachineView() {
+    const ViewManager* views = ViewManager::GetInstance();
+    auto* controller = views ? views->GetViewController<UI::GachaViewController>() : nullptr;
+    return controller ? controller->View() : nullptr;
 }
 
 bool GachaMachine::IsShowingGachaScreen() const {

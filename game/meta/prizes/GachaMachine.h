@@ -18,6 +18,10 @@
 #include "game/meta/prizes/GachaConfig.h"
 #include "game/progression/records/GachaData.h"
 
+namespace Brisolo::UI {
+class GachaView;
+}
+
 namespace Brisolo::Managers {
 
 struct UpgradablePrize;
@@ -86,6 +90,12 @@ public:
     // (nothing changed) when the set has no prize left for it, the tray is out of range or the
     // player cannot pay (the shop opens).
     bool NextPrize(std::int32_t trayIndex);
+    // The revealed-prize popup, at once.
+    void OpenPrizeWinAnimation();
+    // The revealed-prize popup closed: the all-collected popup that waited for it opens.
+    void OnPrizePopupClosed();
+    // The machine's screen, when the scene has it.
+    static UI::GachaView* MachineView();
 
 protected:
     void OnInitialize() override;
@@ -111,11 +121,14 @@ private:
     void CreditPrize(const GachaPrizeSavedInfo& prize);
     void CreditUpgradable(const GachaPrizeSavedInfo& prize);
     void CloseViewOnAllPrizesCollected(GachaData& data);
+    void OfferMissingCurrency(const GachaPrice& price);
+    void OpenAllCollectedPopup();
 
     // Tiers waiting for content, of the set numbered `setNumber_` (memory only).
     std::set<std::int32_t> pendingTiers_;
     std::uint64_t setNumber_ = 0;
     float sinceRenewalCheck_ = 0.0f;
+    bool allCollectedAfterPrize_ = false;
 };
 
 }  // namespace Brisolo::Managers

@@ -7,6 +7,7 @@
 #include "game/frame/views/ViewManager.h"
 #include "game/meta/powerups/PowerUpManager.h"
 #include "game/meta/prizes/GachaMachine.h"
+#include "game/meta/prizes/screens/GachaView.h"
 #include "game/progression/PlayerEconomyManager.h"
 #include "game/progression/PlayerManager.h"
 
@@ -97,10 +98,9 @@ bool GachaMachine::NextPrize(std::int32_t trayIndex) {
     if (!prize || !data) return false;
     const GachaPrice price = NextPrice();
     if (!CanPay(price)) {
-        OpenView(PlayerEconomyManager::kShopViewController);
+        OfferMissingCurrency(price);
         return false;
     }
-    if (!price.canBuyWithADVideo) OpenView(kPrizeWinView);
     SpendHCToOpenTray(price);
     CreditPrize(*prize);
     prize->collected = true;
@@ -108,11 +108,43 @@ bool GachaMachine::NextPrize(std::int32_t trayIndex) {
     if (auto* wallet = PlayerEconomyManager::GetInstance()) wallet->currentPrizeInfo = *prize;
     ++data->currentPrizeIndex;
     SaveGame();
+    engine::Log::Info("Prize machine pull {} on tray {}: prize type {}, amount {}", data->currentPrizeIndex,
+                      trayIndex, static_cast<int>(prize->type), prize->primaryAmount);
+    // The popup reads the prize in flight as it opens, so it opens once the prize is set.
+    if (!price.canBuyWithADVideo) OpenPrizeWinAnimation();
     if (AudioManager* audio = AudioManager::GetInstance())
         StartRoutine(
             audio->PlaySounds({GameConstants::SFX_GACHA_REVEAL, GameConstants::SFX_GACHA_REVEAL_END}));
+    if (UI::GachaView* view = MachineView()) view->UpdatePrize(*prize);
     CloseViewOnAllPrizesCollected(*data);
     return true;
+}
+
+void GachaMachine::OfferMissingCurrency(const GachaPrice& price) {
+    const bool coins = IsCoinPrice(price.type);
+    engine::Log::Info("The prize machine's pull costs {} {}; the player is short", price.amount,
+                      coins ? "coins" : "gems");
+    PlayerEconomyManager::OpenCurrencyOfferViewController(
+        {.currency = coins ? UI::Currency::SC : UI::Currency::HC,
+         .amountOffered = std::to_string(price.amount),
+         .price = "1",
+         .callback = {}});
+}
+
+void GachaMachine::OpenPrizeWinAnimation() {
+    OpenView(kPrizeWinView);
+}
+
+void GachaMachine::OnPrizePopupClosed() {
+    if (!allCollectedAfterPrize_) return;
+    allCollectedAfterPrize_ = false;
+    OpenAllCollectedPopup();
+}
+
+void GachaMachine::OpenAllCollectedPopup() {
+    OpenView(kAllCollectedView, std::function<void()>([] {
+                 if (UI::GachaView* view = MachineView()) view->CloseView();
+             }));
 }
 
 void GachaMachine::SpendHCToOpenTray(const GachaPrice& price) {
@@ -170,7 +202,12 @@ void GachaMachine::CloseViewOnAllPrizesCollected(GachaData& data) {
     if (!data.AllPrizesCollected()) return;
     data.showedNewAvailablePrizes = false;
     SaveGame();
-    OpenView(kAllCollectedView);
+    // Over the revealed prize it waits for that popup to close, so the machine never closes under it.
+    const ViewManager* views = ViewManager::GetInstance();
+    if (views && views->IsViewOpened(kPrizeWinView))
+        allCollectedAfterPrize_ = true;
+    else
+        OpenAllCollectedPopup();
 }
 
 }  // namespace Brisolo::Managers
