@@ -24,7 +24,7 @@ void GachaLockedView::Awake() {
 }
 
 void GachaLockedView::Start() {
-    PrizeScreens::Wire(*this, closeButton, [] {
+    WireButton(*this, closeButton, [] {
         PrizeScreens::PlaySound(GameConstants::SFX_BUTTON_IN);
         if (auto* views = ViewManager::GetInstance())
             views->CloseViewController<GachaLockedViewController>(true);

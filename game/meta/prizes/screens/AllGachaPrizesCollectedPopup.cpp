@@ -20,7 +20,7 @@ void AllGachaPrizesCollectedView::Awake() {
 }
 
 void AllGachaPrizesCollectedView::Start() {
-    PrizeScreens::Wire(*this, confirmButton, [] {
+    WireButton(*this, confirmButton, [] {
         PrizeScreens::PlaySound(GameConstants::SFX_BUTTON_IN);
         auto* views = ViewManager::GetInstance();
         if (!views) return;

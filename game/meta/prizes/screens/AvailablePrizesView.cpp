@@ -27,7 +27,7 @@ void AvailablePrizesView::Awake() {
 }
 
 void AvailablePrizesView::Start() {
-    PrizeScreens::Wire(*this, confirmButton, [] {
+    WireButton(*this, confirmButton, [] {
         PrizeScreens::PlaySound(GameConstants::SFX_BUTTON_OUT);
         if (auto* views = ViewManager::GetInstance())
             views->CloseViewController<AvailablePrizesViewController>(true);

@@ -25,7 +25,7 @@ void GachaTray::Awake() {
 }
 
 void GachaTray::Start() {
-    Brisolo::UI::PrizeScreens::Wire(*this, trayButton, [this] {
+    Brisolo::UI::WireButton(*this, trayButton, [this] {
         if (auto* machine = Brisolo::Managers::GachaMachine::GetInstance()) machine->ReceivePrize(trayIndex);
     });
 }

@@ -28,7 +28,7 @@ void GachaTrayPurchaseView::Awake() {
 }
 
 void GachaTrayPurchaseView::Start() {
-    PrizeScreens::Wire(*this, yesButton, [] {
+    WireButton(*this, yesButton, [] {
         PrizeScreens::PlaySound(GameConstants::SFX_BUTTON_IN);
         auto* views = ViewManager::GetInstance();
         if (!views) return;
@@ -38,7 +38,7 @@ void GachaTrayPurchaseView::Start() {
                     popup->RunCallBack();
         });
     });
-    PrizeScreens::Wire(*this, noButton, [] {
+    WireButton(*this, noButton, [] {
         PrizeScreens::PlaySound(GameConstants::SFX_BUTTON_IN);
         if (auto* views = ViewManager::GetInstance())
             views->CloseViewController<GachaTrayPurchaseViewController>(true);

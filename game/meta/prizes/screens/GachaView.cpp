@@ -38,8 +38,8 @@ void GachaView::Awake() {
 }
 
 void GachaView::Start() {
-    PrizeScreens::Wire(*this, closeButton, [this] { CloseView(); });
-    PrizeScreens::Wire(*this, showPrizesButton, [this] { OpenAvailablePrizesPopup(); });
+    WireButton(*this, closeButton, [this] { CloseView(); });
+    WireButton(*this, showPrizesButton, [this] { OpenAvailablePrizesPopup(); });
     Managers::PlayerEconomyManager::onEconomyChangeDelegate().Subscribe(*this, [this] { OnEconomyChange(); });
 }
 

@@ -40,7 +40,7 @@ void PrizeView::Awake() {
 }
 
 void PrizeView::Start() {
-    PrizeScreens::Wire(*this, getPrizeButton, [this] { CloseView(); });
+    WireButton(*this, getPrizeButton, [this] { CloseView(); });
 }
 
 void PrizeView::SetData(const Managers::GachaPrizeSavedInfo& prizeInfo) {

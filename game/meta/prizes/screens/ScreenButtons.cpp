@@ -4,12 +4,6 @@
 
 namespace Brisolo::UI::PrizeScreens {
 
-void Wire(engine::Component& owner, const engine::Ref<engine::Button>& button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.Clear();
-    button->onClick.Subscribe(owner, std::move(action));
-}
-
 void PlaySound(const std::string& key) {
     if (auto* audio = Managers::AudioManager::GetInstance()) audio->PlaySound(key);
 }

@@ -38,7 +38,7 @@ void VideoGachaView::Awake() {
 }
 
 void VideoGachaView::Start() {
-    PrizeScreens::Wire(*this, noButton, [] {
+    WireButton(*this, noButton, [] {
         PrizeScreens::PlaySound(GameConstants::SFX_BUTTON_IN);
         if (auto* views = ViewManager::GetInstance())
             views->CloseViewController<VideoGachaViewController>(true);
