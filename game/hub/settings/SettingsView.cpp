@@ -5,7 +5,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/frame/config/AuthoredRecord.h"
 #include "game/frame/config/GameConstantsSounds.h"
-#include "game/frame/config/GameVersionData.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/hub/hud/HUDView.h"
 #include "game/hub/language/SetLocalizationViewController.h"
@@ -77,15 +76,14 @@ void SettingsView::Start() {
     WireButton(*this, informationButton, [this] { OpenInformationPopUp(); });
     WireButton(*this, closeInformationButton, [this] { CloseInformationPopUp(); });
     SetShown(informationPopUp, false);
-    ShowVersion();
+    // Without a readable record (logged where it was read) the label keeps its authored text.
+    if (auto version = LoadAuthoredRecord<GameVersionData>(kVersionAsset)) ShowVersion(version.Value());
 }
 
-void SettingsView::ShowVersion() {
-    auto version = LoadAuthoredRecord<GameVersionData>(kVersionAsset);
-    if (!version) return;  // logged where it was read; the label keeps its authored text
+void SettingsView::ShowVersion(const GameVersionData& version) {
     LocalizationSystem::LocalizationExtension::SetLocalizedText(gameVersionText.Get(), kVersionKey);
     LocalizationSystem::LocalizationExtension::SetLocalizedParameter(gameVersionText.Get(), kVersionParameter,
-                                                                     version.Value().VersionName());
+                                                                     version.VersionName());
 }
 
 void SettingsView::Refresh() {
@@ -93,6 +91,9 @@ void SettingsView::Refresh() {
         SetShown(disabledSFXImage, !audio->GetSFXEnabled());
         SetShown(disabledBGMImage, !audio->GetBGMEnabled());
         SetShown(disabledAlertsImage, !audio->GetAlertsEnabled());
+        auto onOff = [](bool on) { return on ? "on" : "off"; };
+        engine::Log::Info("Settings: effects {}, music {}, notifications {}", onOff(audio->GetSFXEnabled()),
+                          onOff(audio->GetBGMEnabled()), onOff(audio->GetAlertsEnabled()));
     }
     if (ViewManager* views = ViewManager::GetInstance())
         if (auto* controller = views->GetViewController<SettingsViewController>())

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frame/config/GameVersionData.h"
 
 namespace Brisolo::Managers {
 class AudioManager;
@@ -57,11 +58,12 @@ public:
     void CloseInformationPopUp();
     void OpenView();
     void CloseView();
+    // The version text: "AppVersionLocaleKey" with the record's version name.
+    void ShowVersion(const GameVersionData& version);
     // "kSFXButtonIn" when `isIn`, else the closing sound.
     void PlayButtonAudio(bool isIn);
 
 private:
-    void ShowVersion();
     void Toggle(bool (Managers::AudioManager::*get)() const, void (Managers::AudioManager::*set)(bool),
                 const engine::Ref<engine::SceneObject>& mark);
 };

@@ -1,5 +1,6 @@
 #include "game/hub/settings/SettingsViewController.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/SystemLanguage.h"
 #include "game/hub/settings/SettingsView.h"
 #include "game/localization/LocalizationManager.h"
@@ -57,7 +58,9 @@ void SettingsViewController::SetLocalizationButtonText() {
     if (!LocalizationSetButtonText) return;
     const auto* manager = LocalizationSystem::LocalizationManager::GetInstance();
     const auto current = manager ? manager->GetCurrentLocalizationData() : std::nullopt;
-    LocalizationSetButtonText->SetText(std::string(current ? LanguageLabel(current->systemLanguage) : ""));
+    const std::string label(current ? LanguageLabel(current->systemLanguage) : "");
+    LocalizationSetButtonText->SetText(label);
+    engine::Log::Debug("Settings: language button \"{}\"", label);
 }
 
 void SettingsViewController::SetCurrentLocalization(int systemLanguage) {
