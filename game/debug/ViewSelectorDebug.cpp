@@ -1,5 +1,6 @@
 #include "game/debug/ViewSelectorDebug.h"
 
+#include "game/frame/views/ViewController.h"
 #include "game/frame/views/ViewManager.h"
 
 namespace Brisolo::Debug {

@@ -45,7 +45,7 @@ TEST(DebugLayoutsTest, EveryDebugLayoutOpensWithItsBindings) {
     test_support::Harness harness;
     engine::FolderDocumentSource documents(BRISOLO_SOURCE_ASSETS);
     engine::LayoutCheckResult result = engine::CheckLayouts(
-        harness.Engine(), documents, std::filesystem::path(BRISOLO_SOURCE_ASSETS) / "debug");
+        harness.Engine(), documents, std::filesystem::path(BRISOLO_SOURCE_ASSETS) / "debug", "debug/");
     EXPECT_EQ(result.layouts.size(), 2u);
     EXPECT_TRUE(result.problems.empty()) << ::testing::PrintToString(result.problems);
 }
@@ -85,9 +85,9 @@ TEST(DebugToolsTest, TheHubOfADevelopmentBuildGetsTheMenuWhichOpensByNameAndChea
     auto* selector = engine::Engine::Current().FindObjectOfType<ViewSelectorDebug>();
     ASSERT_NE(selector, nullptr);
     selector->FillOptions();
-    const std::vector<std::string>& options = selector->dropdown->options;
-    EXPECT_NE(std::find(options.begin(), options.end(), "ItemShop"), options.end());
-    EXPECT_NE(std::find(options.begin(), options.end(), "DebugMenu"), options.end());
+    const std::vector<std::string>& screens = selector->dropdown->options;
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "ItemShop"), screens.end());
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "DebugMenu"), screens.end());
     ASSERT_EQ(harness.Call("DebugMenuView.Close"), "");
     harness.RunFor(1.5);
     EXPECT_FALSE(menu->IsViewOpenned());

@@ -74,6 +74,8 @@ void ItemShopView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("hcToAddStarterPack", hcToAddStarterPack);
     visitor.Field("scToAddStarterPack", scToAddStarterPack);
     visitor.Field("energyToAddStarterPack", energyToAddStarterPack);
+    visitor.Field("starterPackPriceText", starterPackPriceText);
+    visitor.Field("energyStarterPackPriceText", energyStarterPackPriceText);
     visitor.Field("starterPackPrice", starterPackPrice);
     visitor.Field("energyStarterPackPrice", energyStarterPackPrice);
     visitor.Field("coin", coin);
@@ -97,6 +99,11 @@ void ItemShopView::Start() {
     wire(closeButton, &ItemShopView::CloseView);
     wire(leftOfferButton, &ItemShopView::GoToLeftOffer);
     wire(rightOfferButton, &ItemShopView::GoToRightOffer);
+    if (starterPackPriceText)
+        starterPackPriceText->SetText(engine::Format(CurrencyOfferView::kPriceFormat, starterPackPrice));
+    if (energyStarterPackPriceText)
+        energyStarterPackPriceText->SetText(
+            engine::Format(CurrencyOfferView::kPriceFormat, energyStarterPackPrice));
     OpenOfferNumber();
     Managers::PlayerEconomyManager::onEconomyChangeDelegate().Subscribe(*this, [this] { OnEconomyChange(); });
 }

@@ -49,6 +49,8 @@ public:
     int hcToAddStarterPack = 10;
     int scToAddStarterPack = 1000;
     int energyToAddStarterPack = 90;  // minutes of free energy
+    engine::Ref<engine::Text> starterPackPriceText;
+    engine::Ref<engine::Text> energyStarterPackPriceText;
     std::string starterPackPrice = "9,90";
     std::string energyStarterPackPrice = "4,90";
     int currentOfferIndex = 0;

@@ -8,6 +8,7 @@
 #include "game/hub/settings/SettingsView.h"
 #include "game/hub/settings/SettingsViewController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/services/clients/local/LocalSocialLoginClient.h"
 #include "tests/game/hub/OfferTestWorld.h"
 
 namespace Brisolo::offers_test {
@@ -121,6 +122,7 @@ TEST_F(SettingsScreenTest, TheVersionTextPadsTheLocalVersionToThreeDigits) {
 }
 
 TEST_F(SettingsScreenTest, SocialLoginAsksTheClientAndTheInformationPanelOpensAndCloses) {
+    Services::ServiceClients::Of(Engine()).socialLogin = std::make_shared<Services::LocalSocialLoginClient>();
     view->ToggleSocialLogin();
     harness.RunFor(0.5);
     EXPECT_EQ(lines.Count(engine::LogLevel::Info, "Settings: social login not logged in"), 1);

@@ -124,8 +124,9 @@ TEST_F(ShopScreenTest, TheEnergyStarterPackIsGrantedOnceAndRemembersItInTheStore
     view->BuyEnergyStarterPack();
     harness.RunFor(1);
     EXPECT_EQ(Settings().GetInt(ItemShopView::kEnergyStarterPackKey), 1);
-    const std::string freeUntil = harness.ReadSave()->playerData->energyFreeTime;
-    EXPECT_FALSE(freeUntil.empty());
+    const auto freeUntil = harness.ReadSave()->playerData->energyFreeTime;
+    ASSERT_TRUE(freeUntil.has_value());
+    EXPECT_FALSE(freeUntil->empty());
 
     view->GetEnergyStarterPack();
     view->BuyEnergyStarterPack();
