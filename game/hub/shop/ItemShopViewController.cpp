@@ -97,15 +97,20 @@ void ItemShopViewController::OnEnable() {
 
 void ItemShopViewController::OnOpen() {
     ViewController::OnOpen();
-    // The shop shows the wallet itself; the display comes back when it closes.
-    if (HUDView* hud = HUDView::GetInstance()) hud->ToggleVisibility(false);
+    // The shop shows the wallet itself; the display comes back when it closes, only if it was shown:
+    // a shop opened over a level or the map of a new player must not bring the lobby's display in.
+    HUDView* hud = HUDView::GetInstance();
+    hudWasShown_ = hud && hud->IsEnabled;
+    if (hudWasShown_) hud->ToggleVisibility(false);
     if (ItemShopView* view = View()) view->ShowWallet();
     CheckForOfferButton();
 }
 
 void ItemShopViewController::OnClose() {
     ViewController::OnClose();
-    if (HUDView* hud = HUDView::GetInstance()) hud->ToggleVisibility(true);
+    HUDView* hud = HUDView::GetInstance();
+    if (hud && hudWasShown_) hud->ToggleVisibility(true);
+    hudWasShown_ = false;
 }
 
 void ItemShopViewController::OnStartCloseAnimation() {

@@ -50,6 +50,9 @@ public:
     void CheckForOfferButton();
 
     ItemShopView* View();
+
+private:
+    bool hudWasShown_ = false;  // the hub display was shown when the shop opened
 };
 
 }  // namespace Brisolo::UI

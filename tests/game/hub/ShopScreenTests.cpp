@@ -5,13 +5,16 @@
 
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
+#include "game/frame/scenes/GameSceneManager.h"
 #include "game/frame/views/ViewManager.h"
+#include "game/hub/hud/HUDView.h"
 #include "game/hub/shop/ItemShopView.h"
 #include "game/hub/shop/ItemShopViewController.h"
 #include "game/hub/shop/ShopController.h"
 #include "game/hub/shop/ShopPack.h"
 #include "game/localization/LocalizationComponent.h"
 #include "game/progression/StorePurchases.h"
+#include "game/services/privacy/PrivacyIDFAView.h"
 #include "tests/game/hub/OfferTestWorld.h"
 
 namespace Brisolo::offers_test {
@@ -210,6 +213,43 @@ TEST_F(ShopScreenTest, TheShopOpensAgainAfterItWasClosed) {
     harness.RunFor(0.6);
     EXPECT_TRUE(shop->IsViewOpenned());
     EXPECT_TRUE(view->offersSection->activeSelf());
+}
+
+// The game booted to the map for a new player: the display is hidden there, and a shop opened over it
+// must not bring it in when it closes; over the lobby the display steps aside and comes back.
+TEST(ShopOverTheHubTest, ClosingTheShopShowsTheHubDisplayOnlyWhenItWasShown) {
+    test_support::HarnessOptions options;
+    options.bootGame = true;
+    test_support::Harness harness(options);
+    ASSERT_TRUE(harness.RunUntil(
+        [] { return engine::Engine::Current().FindObjectOfType<UI::PrivacyIDFAView>(); }, 5));
+    ASSERT_EQ(harness.Call("PrivacyIDFAView.AcceptTerms"), "");
+    ASSERT_TRUE(harness.RunUntil(
+        [] {
+            auto* switcher = GameSceneManager::GetInstance();
+            return UI::HUDView::GetInstance() && switcher && !switcher->IsSwitching() &&
+                   ViewManager::GetInstance() &&
+                   ViewManager::GetInstance()->GetViewController<ItemShopViewController>();
+        },
+        60));
+    UI::HUDView& hud = *UI::HUDView::GetInstance();
+    ItemShopViewController& shop = *ViewManager::GetInstance()->GetViewController<ItemShopViewController>();
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        if (shown) {
+            Managers::PlayerManager::GetInstance()->playerData->playerStars = 8;
+            hud.ToggleVisibility(true);
+            harness.RunFor(1);
+        }
+        ASSERT_EQ(hud.IsEnabled, shown);
+        shop.OpenShop("coin");
+        harness.RunFor(1);
+        ASSERT_TRUE(shop.IsViewOpenned());
+        EXPECT_FALSE(hud.IsEnabled);
+        shop.View()->CloseView();
+        harness.RunFor(2);
+        EXPECT_EQ(hud.IsEnabled, shown);
+    }
 }
 
 }  // namespace
