@@ -14,6 +14,7 @@
 #include "game/hub/offers/CurrencyOfferView.h"
 #include "game/hub/offers/OfferGrants.h"
 #include "game/hub/offers/OfferProducts.h"
+#include "game/hub/rewards/PopupButtons.h"
 #include "game/hub/shop/ItemShopViewController.h"
 #include "game/localization/LocalizationExtension.h"
 #include "game/meta/powerups/PowerUpManager.h"
@@ -91,14 +92,9 @@ void ItemShopView::Awake() {
 }
 
 void ItemShopView::Start() {
-    auto wire = [this](const engine::Ref<engine::Button>& button, void (ItemShopView::*action)()) {
-        if (!button) return;
-        button->onClick.Clear();
-        button->onClick.Subscribe(*this, [this, action] { (this->*action)(); });
-    };
-    wire(closeButton, &ItemShopView::CloseView);
-    wire(leftOfferButton, &ItemShopView::GoToLeftOffer);
-    wire(rightOfferButton, &ItemShopView::GoToRightOffer);
+    WireButton(*this, closeButton, [this] { CloseView(); });
+    WireButton(*this, leftOfferButton, [this] { GoToLeftOffer(); });
+    WireButton(*this, rightOfferButton, [this] { GoToRightOffer(); });
     if (starterPackPriceText)
         starterPackPriceText->SetText(engine::Format(CurrencyOfferView::kPriceFormat, starterPackPrice));
     if (energyStarterPackPriceText)
