@@ -105,28 +105,27 @@ void SettingsView::PlayButtonAudio(bool isIn) {
         audio->PlaySound(isIn ? GameConstants::SFX_BUTTON_IN : kSFXButtonOut);
 }
 
-void SettingsView::Toggle(bool (Managers::AudioManager::*get)() const,
-                          void (Managers::AudioManager::*set)(bool),
-                          const engine::Ref<engine::SceneObject>& mark) {
-    Managers::AudioManager* audio = Audio();
-    if (!audio) return;
-    const bool on = !(audio->*get)();
+void SettingsView::Switch(const engine::Ref<engine::SceneObject>& mark, bool on,
+                          const std::function<void(bool)>& apply) {
     SetShown(mark, !on);
-    (audio->*set)(on);
+    apply(on);
     PlayButtonAudio(on);  // switched off, effects stay silent
 }
 
 void SettingsView::ToggleSFX() {
-    Toggle(&Managers::AudioManager::GetSFXEnabled, &Managers::AudioManager::SetSFXEnabled, disabledSFXImage);
+    if (Managers::AudioManager* audio = Audio())
+        Switch(disabledSFXImage, !audio->GetSFXEnabled(), [audio](bool on) { audio->SetSFXEnabled(on); });
 }
 
 void SettingsView::ToggleBGM() {
-    Toggle(&Managers::AudioManager::GetBGMEnabled, &Managers::AudioManager::SetBGMEnabled, disabledBGMImage);
+    if (Managers::AudioManager* audio = Audio())
+        Switch(disabledBGMImage, !audio->GetBGMEnabled(), [audio](bool on) { audio->SetBGMEnabled(on); });
 }
 
 void SettingsView::ToggleAlerts() {
-    Toggle(&Managers::AudioManager::GetAlertsEnabled, &Managers::AudioManager::SetAlertsEnabled,
-           disabledAlertsImage);
+    if (Managers::AudioManager* audio = Audio())
+        Switch(disabledAlertsImage, !audio->GetAlertsEnabled(),
+               [audio](bool on) { audio->SetAlertsEnabled(on); });
 }
 
 void SettingsView::OpenLocalizationPopup() {

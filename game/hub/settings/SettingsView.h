@@ -2,6 +2,7 @@
 // The settings screen's widgets: the sound-effects, music and notification switches (each with an
 // off-mark shown while it is off), the language button, social login, the review request, the
 // privacy and information buttons and the version text.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,10 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/frame/config/GameVersionData.h"
-
-namespace Brisolo::Managers {
-class AudioManager;
-}
 
 namespace Brisolo::UI {
 
@@ -64,8 +61,9 @@ public:
     void PlayButtonAudio(bool isIn);
 
 private:
-    void Toggle(bool (Managers::AudioManager::*get)() const, void (Managers::AudioManager::*set)(bool),
-                const engine::Ref<engine::SceneObject>& mark);
+    // Shows the off-mark while off, applies the switch, then voices it.
+    void Switch(const engine::Ref<engine::SceneObject>& mark, bool on,
+                const std::function<void(bool)>& apply);
 };
 
 }  // namespace Brisolo::UI

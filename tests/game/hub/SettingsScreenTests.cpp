@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/device/SystemLanguage.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
@@ -67,24 +69,31 @@ protected:
 TEST_F(SettingsScreenTest, EachSwitchFlipsItsSoundSettingAndItsOffMark) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(settings->IsViewOpenned());
-    const struct {
-        void (SettingsView::*toggle)();
-        bool (Managers::AudioManager::*enabled)() const;
-        engine::Ref<engine::SceneObject> SettingsView::*mark;
-    } switches[] = {
-        {&SettingsView::ToggleSFX, &Managers::AudioManager::GetSFXEnabled, &SettingsView::disabledSFXImage},
-        {&SettingsView::ToggleBGM, &Managers::AudioManager::GetBGMEnabled, &SettingsView::disabledBGMImage},
-        {&SettingsView::ToggleAlerts, &Managers::AudioManager::GetAlertsEnabled,
-         &SettingsView::disabledAlertsImage}};
-    for (const auto& s : switches) {
-        ASSERT_TRUE((Audio().*s.enabled)());
-        EXPECT_FALSE((view->*s.mark)->activeSelf());
-        (view->*s.toggle)();
-        EXPECT_FALSE((Audio().*s.enabled)());
-        EXPECT_TRUE((view->*s.mark)->activeSelf());
-        (view->*s.toggle)();
-        EXPECT_TRUE((Audio().*s.enabled)());
-        EXPECT_FALSE((view->*s.mark)->activeSelf());
+    struct Switch {
+        const char* name;
+        std::function<void()> toggle;
+        std::function<bool()> enabled;
+        engine::SceneObject* mark;
+    };
+    Managers::AudioManager& audio = Audio();
+    const Switch switches[] = {
+        {"effects", [this] { view->ToggleSFX(); }, [&audio] { return audio.GetSFXEnabled(); },
+         view->disabledSFXImage.Get()},
+        {"music", [this] { view->ToggleBGM(); }, [&audio] { return audio.GetBGMEnabled(); },
+         view->disabledBGMImage.Get()},
+        {"notifications", [this] { view->ToggleAlerts(); }, [&audio] { return audio.GetAlertsEnabled(); },
+         view->disabledAlertsImage.Get()}};
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.name);
+        ASSERT_NE(s.mark, nullptr);
+        ASSERT_TRUE(s.enabled());
+        EXPECT_FALSE(s.mark->activeSelf());
+        s.toggle();
+        EXPECT_FALSE(s.enabled());
+        EXPECT_TRUE(s.mark->activeSelf());
+        s.toggle();
+        EXPECT_TRUE(s.enabled());
+        EXPECT_FALSE(s.mark->activeSelf());
     }
     // The marks follow settings changed elsewhere when the screen opens again.
     Audio().SetBGMEnabled(false);
