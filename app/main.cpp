@@ -5,6 +5,9 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "game/GameSetup.h"
+#ifdef BRISOLO_DEBUG_TOOLS
+#include "game/debug/DebugTools.h"
+#endif
 
 int main(int argc, char** argv) {
     auto parsed = engine::AppOptions::Parse(argc, argv);
@@ -18,5 +21,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application application(options);
-    return application.Run(Brisolo::MakeGameSetup(BRISOLO_SOURCE_ASSETS, BRISOLO_BUILT_ASSETS));
+    engine::AppSetup setup = Brisolo::MakeGameSetup(BRISOLO_SOURCE_ASSETS, BRISOLO_BUILT_ASSETS);
+#ifdef BRISOLO_DEBUG_TOOLS
+    Brisolo::Debug::AddDebugTools(setup);
+#endif
+    return application.Run(setup);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file includes code of a layer above its own. The layers, lowest first: the engine,
-# the game's spine (game/frame), the game's subsystems, the game flow. A folder may include itself and
+# the game's spine (game/frame), the game's subsystems, the game flow, the developer tools. A folder may include itself and
 # the folders of lower levels; folders of one level stay apart. Anything else of the project it
 # includes is reported.
 set -u
@@ -18,6 +18,7 @@ levels=(
   "game/meta game/gameplay"
   "game/hub"
   "game/flow"
+  "game/debug"
 )
 
 status=0

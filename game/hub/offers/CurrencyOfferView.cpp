@@ -41,18 +41,6 @@ CCollectFXType EffectOf(Currency currency) {
     return CCollectFXType::Empty;
 }
 
-const char* ProductTitleKey(Currency currency) {
-    switch (currency) {
-        case Currency::SC:
-            return "OfferProductCoinsLocaleKey";
-        case Currency::HC:
-            return "OfferProductGemsLocaleKey";
-        case Currency::Energy:
-            return "OfferProductEnergyLocaleKey";
-    }
-    return "OfferProductCoinsLocaleKey";
-}
-
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(CurrencyOfferView) {
@@ -149,7 +137,7 @@ void CurrencyOfferView::AddCurrency() {
     const Currency currency = currencyType;
     const int amount = currencyAmount;
     Services::StoreProduct product = CurrencyProduct("currency_offer_" + CurrencyName(currency),
-                                                     ProductTitleKey(currency), amount, priceShown_);
+                                                     CurrencyProductTitleKey(currency), amount, priceShown_);
     purchasing_ = true;
     const std::uint64_t purchase = ++purchases_;
     engine::Ref<CurrencyOfferView> self(this);

@@ -14,6 +14,18 @@ std::string TextOf(const std::string& key) {
 
 }  // namespace
 
+const char* CurrencyProductTitleKey(Currency currency) {
+    switch (currency) {
+        case Currency::SC:
+            return "OfferProductCoinsLocaleKey";
+        case Currency::HC:
+            return "OfferProductGemsLocaleKey";
+        case Currency::Energy:
+            return "OfferProductEnergyLocaleKey";
+    }
+    return "OfferProductCoinsLocaleKey";
+}
+
 Services::StoreProduct CurrencyProduct(std::string productId, const std::string& titleKey, int amount,
                                        std::string priceText) {
     return {std::move(productId), engine::Format(TextOf(titleKey), amount), std::move(priceText), false};

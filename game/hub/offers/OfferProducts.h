@@ -2,6 +2,7 @@
 // The store products the offers sell, titled in the player's language for the purchase dialog.
 #include <string>
 
+#include "game/progression/Currency.h"
 #include "game/services/clients/IStoreClient.h"
 
 namespace Brisolo::UI {
@@ -10,6 +11,9 @@ namespace Brisolo::UI {
 // table has no text for it.
 Services::StoreProduct CurrencyProduct(std::string productId, const std::string& titleKey, int amount,
                                        std::string priceText);
+// The title of a pack of `currency`: "OfferProductCoinsLocaleKey", "...Gems...", "...Energy...".
+const char* CurrencyProductTitleKey(Currency currency);
+
 Services::StoreProduct OneTimeProduct(std::string productId, const std::string& titleKey,
                                       std::string priceText);
 
