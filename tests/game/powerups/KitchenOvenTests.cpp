@@ -72,6 +72,23 @@ TEST_F(KitchenOvenTest, ANewProfileShowsTheFirstOvenToPrepareTheSecondForSaleAnd
     EXPECT_FALSE(View().textWarper->IsCurved());
 }
 
+TEST_F(KitchenOvenTest, TheTitleArchesHighestInTheMiddleAndTurnsItsEndsOutward) {
+    OpenKitchen();
+    auto* title = View().textWarper->gameObject().GetComponent<engine::Text>();
+    ASSERT_TRUE(title->warp);
+    const float width = title->gameObject().GetComponent<engine::RectTransform>()->Size().x;
+    const engine::GlyphPose left = title->warp({0, 40});
+    const engine::GlyphPose middle = title->warp({width / 2, 40});
+    const engine::GlyphPose right = title->warp({width, 40});
+    EXPECT_GT(left.offset.y, middle.offset.y);  // y grows downward in the box
+    EXPECT_FLOAT_EQ(left.offset.y, right.offset.y);
+    EXPECT_FLOAT_EQ(middle.rotation, 0);
+    EXPECT_LT(left.rotation, 0);
+    EXPECT_FLOAT_EQ(right.rotation, -left.rotation);
+    CloseKitchen();
+    EXPECT_FALSE(title->warp);
+}
+
 TEST_F(KitchenOvenTest, BuyingTheSecondOvenOffersTheThirdAndSavesIt) {
     Player().playerData->hcAmount = 25;
     OpenKitchen();
@@ -172,6 +189,8 @@ TEST_F(KitchenOvenTest, CollectingAddsExactlyOneEvenAtTheLimitAndFreesTheOven) {
     OpenKitchen();
     Oven(0).collectButton->Click();
     EXPECT_FALSE(View().closeButton->interactable);
+    EXPECT_FALSE(Oven(0).collectButton->gameObject().activeSelf());
+    Oven(0).Collect();  // a second tap while the unit flies
     harness.RunFor(1.2);
     EXPECT_EQ((*Storage().powerupAmount)["prize_1"], 11);
     EXPECT_EQ(Oven(0).currentState(), Look::Unlocked);

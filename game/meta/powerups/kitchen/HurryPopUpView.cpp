@@ -61,9 +61,12 @@ void HurryPopUpView::OnOpen() {
 
 void HurryPopUpView::Hurry() {
     auto* economy = Managers::PlayerEconomyManager::GetInstance();
-    if (!economy || !economy->CheckCurrency(0, kHurryGems)) return;  // the shop is open
+    SkillOven* oven = OvenAt(ovenCounter, index);
+    // Gems buy only an unfinished cook.
+    if (!economy || !oven || oven->currentState() != SkillOven::ESkillOvenState::Working) return;
+    if (!economy->CheckCurrency(0, kHurryGems)) return;  // the shop is open
     economy->RemoveHC(kHurryGems);
-    if (SkillOven* oven = OvenAt(ovenCounter, index)) oven->ConfirmFinishPreparing();
+    oven->ConfirmFinishPreparing();
 }
 
 void HurryPopUpView::WatchAd() {

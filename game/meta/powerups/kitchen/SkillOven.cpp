@@ -120,6 +120,7 @@ void SkillOven::ShowAll(bool show) {
 void SkillOven::SetState(ESkillOvenState state, Managers::PowerUpOvenData* ovenData) {
     if (ovenData) powerUpOvenData = ovenData;
     ShowAll(false);
+    collecting_ = false;
     currentState_ = state;
     engine::Log::Info("[Kitchen] Oven {} {}", index, ToString(state));
     switch (state) {
@@ -290,6 +291,10 @@ void SkillOven::Unlock() {
 }
 
 void SkillOven::Collect() {
+    // One flight per unit: a second tap while it flies would count it twice.
+    if (currentState_ != State::Done || collecting_) return;
+    collecting_ = true;
+    Show(collectButton, false);
     ToggleKitchenExit(false);
     PlayPowerUpSound(GameConstants::SFX_BUTTON_IN);
     StartRoutine(CollectRoutine(static_cast<std::int32_t>(currentCookingSkillType)));

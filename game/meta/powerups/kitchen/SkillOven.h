@@ -88,6 +88,7 @@ private:
     engine::Routine CollectRoutine(std::int32_t slot);
 
     ESkillOvenState currentState_ = ESkillOvenState::Empty;
+    bool collecting_ = false;
 };
 
 const char* ToString(SkillOven::ESkillOvenState state);
