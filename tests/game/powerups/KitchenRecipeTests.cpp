@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "game/meta/powerups/recipes/SkillBoardView.h"
@@ -29,8 +30,11 @@ protected:
     UI::SkillDataView& Choice(UI::SkillRecipePickViewController& popup, int index) {
         return *popup.view->SkillDatas.at(static_cast<std::size_t>(index));
     }
+    // The first label under the ingredient icon.
     engine::Text& IngredientLabel(UI::SkillDataView& choice) {
-        return *choice.ingredientIcon->Children().front()->GetComponent<engine::Text>();
+        for (const auto& child : choice.ingredientIcon->Children())
+            if (auto* text = child->GetComponent<engine::Text>()) return *text;
+        throw std::logic_error("no label under the ingredient icon");
     }
 };
 
