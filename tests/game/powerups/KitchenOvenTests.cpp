@@ -13,6 +13,8 @@
 #include "game/meta/powerups/kitchen/TitleCurve.h"
 #include "game/meta/powerups/recipes/SkillRecipePickViewController.h"
 #include "game/meta/powerups/recipes/SkillRecipePopUpView.h"
+#include "game/meta/powerups/selection/PowerUpSelectionView.h"
+#include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
 #include "game/meta/powerups/storage/PurchaseConfirmationPopUpView.h"
 #include "game/meta/powerups/storage/PurchaseConfirmationPopUpViewController.h"
 #include "tests/game/powerups/KitchenWorld.h"
@@ -237,6 +239,23 @@ TEST_F(KitchenOvenTest, ACookOfAnUnknownPowerUpIsLoggedAndTheOvenOfferedAgain) {
     EXPECT_TRUE(log.Seen("cooks an unknown power-up 'prize_9'"));
     EXPECT_EQ(Oven(0).currentState(), Look::Unlocked);
     EXPECT_EQ(OvenRecord(0).ovenState, PowerUpOvenState::Available);
+}
+
+TEST_F(KitchenOvenTest, TheKitchenOpenedFromTheSelectionPopupBringsThePopupBackWhenItCloses) {
+    auto* selection =
+        Place("ui/powerups/PowerUpSelectionPopup")->GetComponent<UI::PowerUpSelectionViewController>();
+    harness.Step();
+    ViewManager::GetInstance()->PopViewController<UI::PowerUpSelectionViewController>(std::int32_t{0});
+    harness.RunFor(0.5);
+    selection->view->kitchenOfSkillsButton->Click();
+    harness.RunFor(1.5);
+    ASSERT_TRUE(kitchen->IsViewOpenned());
+    ASSERT_FALSE(selection->IsViewOpenned());
+    View().closeButton->Click();
+    harness.RunFor(0.5);
+    EXPECT_FALSE(kitchen->IsViewOpenned());
+    EXPECT_TRUE(selection->IsViewOpenned());
+    EXPECT_FALSE(kitchen->openPowerUpSelectionOnclose);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/frame/config/GameConstantsSounds.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/meta/powerups/PowerUpWidgets.h"
+#include "game/meta/powerups/kitchen/KitchenOfSkillsViewController.h"
 #include "game/meta/powerups/selection/PowerUpSelectionBox.h"
 #include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
 
@@ -41,6 +42,9 @@ void PowerUpSelectionView::OpenKitchenOfSkillsScreen() {
     PlayPowerUpSound(GameConstants::SFX_BUTTON_IN);
     ViewManager* views = ViewManager::GetInstance();
     if (!views) return;
+    // The kitchen brings this popup back when it closes.
+    if (auto* kitchen = views->GetViewController<KitchenOfSkillsViewController>())
+        kitchen->openPowerUpSelectionOnclose = true;
     views->PopViewController(ViewType(kKitchenOfSkillsView));
     views->CloseViewController<PowerUpSelectionViewController>(true);
 }
