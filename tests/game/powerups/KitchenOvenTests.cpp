@@ -17,6 +17,7 @@
 #include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
 #include "game/meta/powerups/storage/PurchaseConfirmationPopUpView.h"
 #include "game/meta/powerups/storage/PurchaseConfirmationPopUpViewController.h"
+#include "game/progression/map/MapManager.h"
 #include "tests/game/powerups/KitchenWorld.h"
 
 namespace Brisolo::powerups_test {
@@ -256,6 +257,31 @@ TEST_F(KitchenOvenTest, TheKitchenOpenedFromTheSelectionPopupBringsThePopupBackW
     EXPECT_FALSE(kitchen->IsViewOpenned());
     EXPECT_TRUE(selection->IsViewOpenned());
     EXPECT_FALSE(kitchen->openPowerUpSelectionOnclose);
+}
+
+TEST_F(KitchenOvenTest, OnTheMapTheSidePanelsGiveWayToTheKitchenAndComeBackAfterIt) {
+    Managers::MapManager* map = nullptr;
+    {
+        engine::Engine::WakeBatch batch(Engine());
+        engine::SceneObject& root = Engine().CreateObject("Map");
+        engine::SceneObject& left = Engine().CreateObject("Left", &root);
+        engine::SceneObject& right = Engine().CreateObject("Right", &root);
+        map = root.AddComponent<Managers::MapManager>();
+        map->leftPanelHUD = engine::Ref<engine::SceneObject>(&left);
+        map->rightPanelHUD = engine::Ref<engine::SceneObject>(&right);
+        batch.AddRoot(root);
+    }
+    harness.Step();
+    OpenKitchen();
+    EXPECT_FALSE(map->rightPanelHUD->activeSelf());
+    CloseKitchen();
+    EXPECT_TRUE(map->rightPanelHUD->activeSelf());
+    EXPECT_TRUE(map->leftPanelHUD->activeSelf());
+
+    map->RightHud(false);  // hidden by the map itself: the kitchen leaves them so
+    OpenKitchen();
+    CloseKitchen();
+    EXPECT_FALSE(map->rightPanelHUD->activeSelf());
 }
 
 }  // namespace

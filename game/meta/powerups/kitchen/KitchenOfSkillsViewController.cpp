@@ -8,6 +8,7 @@
 #include "game/meta/powerups/kitchen/KitchenOfSkillsView.h"
 #include "game/meta/powerups/kitchen/TitleCurve.h"
 #include "game/progression/PlayerManager.h"
+#include "game/progression/map/MapManager.h"
 
 namespace Brisolo::UI {
 namespace {
@@ -38,6 +39,10 @@ void KitchenOfSkillsViewController::OnStart() {
 void KitchenOfSkillsViewController::OnOpen() {
     if (!view) InitializeReferences();
     UpdateOvensStates();
+    if (auto* map = Managers::MapManager::GetInstance()) {
+        mapPanelsHidden_ = map->rightPanelHUD && map->rightPanelHUD->activeSelf();
+        map->RightHud(false);
+    }
     if (view) view->OpenView();
     InitializeMaterialBar();
     Invoke("InitializeMaterialBar", kMaterialBarRefreshDelay);
@@ -52,6 +57,9 @@ void KitchenOfSkillsViewController::UpdateOvensStates() {
 
 void KitchenOfSkillsViewController::OnClose() {
     if (view && view->textWarper) view->textWarper->ResetCurve();
+    // The map's side panels that the kitchen hid come back with the map.
+    if (auto* map = Managers::MapManager::GetInstance(); map && mapPanelsHidden_) map->RightHud(true);
+    mapPanelsHidden_ = false;
     if (openPowerUpSelectionOnclose) {
         openPowerUpSelectionOnclose = false;
         if (ViewManager* views = ViewManager::GetInstance())

@@ -53,6 +53,8 @@ public:
 
 private:
     void InitializeReferences();
+
+    bool mapPanelsHidden_ = false;
 };
 
 }  // namespace Brisolo::UI
