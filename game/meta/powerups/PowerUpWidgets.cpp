@@ -12,13 +12,6 @@
 
 namespace Brisolo::UI {
 
-void WirePowerUpButton(engine::Component& owner, const engine::Ref<engine::Button>& button,
-                       std::function<void()> action) {
-    if (!button) return;
-    button->onClick.Clear();
-    button->onClick.Subscribe(owner, std::move(action));
-}
-
 void PlayPowerUpSound(const std::string& soundId) {
     if (auto* audio = Managers::AudioManager::GetInstance()) audio->PlaySound(soundId);
 }

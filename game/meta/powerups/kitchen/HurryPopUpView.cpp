@@ -1,4 +1,5 @@
 #include "game/meta/powerups/kitchen/HurryPopUpView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/sprites/AtlasSpriteLoader.h"
@@ -37,9 +38,9 @@ void HurryPopUpView::Awake() {
 }
 
 void HurryPopUpView::Start() {
-    WirePowerUpButton(*this, HurryConfirmationButton, [this] { Hurry(); });
-    WirePowerUpButton(*this, WatchButton, [this] { WatchAd(); });
-    WirePowerUpButton(*this, closeButton, [this] { Close(); });
+    WireButton(*this, HurryConfirmationButton, [this] { Hurry(); });
+    WireButton(*this, WatchButton, [this] { WatchAd(); });
+    WireButton(*this, closeButton, [this] { Close(); });
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/kitchen/KitchenOfSkillsView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +48,7 @@ void KitchenOfSkillsView::Awake() {
 }
 
 void KitchenOfSkillsView::Start() {
-    WirePowerUpButton(*this, closeButton, [this] { CloseView(); });
+    WireButton(*this, closeButton, [this] { CloseView(); });
     if (auto* player = Managers::PlayerManager::GetInstance())
         player->OnIncreaseMaterialAmount.Subscribe(*this, [this] { UpdateIngredientAmountText(); });
     // A slot purchase and a recipe start change the total or the capacity too.

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/kitchen/SkillOven.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include <fmt/format.h>
 
@@ -85,10 +86,10 @@ void SkillOven::Start() {
         engine::Log::Error("OvenCounter variable not set on Inspector");
         return;
     }
-    WirePowerUpButton(*this, hurryButton, [this] { Hurry(); });
-    WirePowerUpButton(*this, prepareButton, [this] { Prepare(); });
-    WirePowerUpButton(*this, unlockButton, [this] { Unlock(); });
-    WirePowerUpButton(*this, collectButton, [this] { Collect(); });
+    WireButton(*this, hurryButton, [this] { Hurry(); });
+    WireButton(*this, prepareButton, [this] { Prepare(); });
+    WireButton(*this, unlockButton, [this] { Unlock(); });
+    WireButton(*this, collectButton, [this] { Collect(); });
 }
 
 void SkillOven::Update() {

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/legacy/AccelerateRecipeVideoView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "game/frame/config/GameConstantsSounds.h"
 #include "game/frame/views/ViewManager.h"
@@ -23,8 +24,8 @@ void AccelerateRecipeVideoView::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void AccelerateRecipeVideoView::Start() {
-    WirePowerUpButton(*this, watchButton, [this] { WatchVideo(); });
-    WirePowerUpButton(*this, noButton, [this] { Close(); });
+    WireButton(*this, watchButton, [this] { WatchVideo(); });
+    WireButton(*this, noButton, [this] { Close(); });
 }
 
 void AccelerateRecipeVideoView::Init(std::function<void()> closeViewAfterVideo) {

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/legacy/AccelerateRecipeView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include <fmt/format.h>
 
@@ -31,9 +32,9 @@ void AccelerateRecipeView::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void AccelerateRecipeView::Start() {
-    WirePowerUpButton(*this, finishButton, [this] { Finish(); });
-    WirePowerUpButton(*this, videoButton, [this] { WatchVideo(); });
-    WirePowerUpButton(*this, closeButton, [this] { Close(); });
+    WireButton(*this, finishButton, [this] { Finish(); });
+    WireButton(*this, videoButton, [this] { WatchVideo(); });
+    WireButton(*this, closeButton, [this] { Close(); });
 }
 
 void AccelerateRecipeView::Init(std::shared_ptr<const engine::Sprite> sprite, std::int32_t gems,

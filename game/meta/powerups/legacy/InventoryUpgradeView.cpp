@@ -1,4 +1,5 @@
 #include "game/meta/powerups/legacy/InventoryUpgradeView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include <cstdlib>
 
@@ -26,8 +27,8 @@ void InventoryUpgradeView::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void InventoryUpgradeView::Start() {
-    WirePowerUpButton(*this, buyButton, [this] { Buy(); });
-    WirePowerUpButton(*this, closeButton, [this] { Close(); });
+    WireButton(*this, buyButton, [this] { Buy(); });
+    WireButton(*this, closeButton, [this] { Close(); });
 }
 
 void InventoryUpgradeView::Init(std::int32_t amount) {

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/legacy/PowerUpBox.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include <fmt/format.h>
 
@@ -51,7 +52,7 @@ void PowerUpBox::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void PowerUpBox::Start() {
-    WirePowerUpButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
+    WireButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
     if (prepareButton) prepareButton->onClick.Clear();
 }
 

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/legacy/SkillSelectionView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "game/frame/views/ViewManager.h"
 #include "game/meta/powerups/PowerUpWidgets.h"
@@ -18,7 +19,7 @@ void SkillSelectionView::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void SkillSelectionView::Start() {
-    WirePowerUpButton(*this, closeButton, [this] { Close(); });
+    WireButton(*this, closeButton, [this] { Close(); });
 }
 
 void SkillSelectionView::Close() {

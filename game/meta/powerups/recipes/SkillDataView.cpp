@@ -1,4 +1,5 @@
 #include "game/meta/powerups/recipes/SkillDataView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/FieldBinding.h"
@@ -67,7 +68,7 @@ void SkillDataView::Awake() {
 }
 
 void SkillDataView::Start() {
-    WirePowerUpButton(*this, ConfirmationButton, [this] { ConfirmPrepare(); });
+    WireButton(*this, ConfirmationButton, [this] { ConfirmPrepare(); });
     SetSkillData();
 }
 

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/recipes/SkillRecipePopUpView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/views/ViewManager.h"
@@ -27,7 +28,7 @@ void SkillRecipePopUpView::Awake() {
 }
 
 void SkillRecipePopUpView::Start() {
-    WirePowerUpButton(*this, closeButton, [this] { Close(); });
+    WireButton(*this, closeButton, [this] { Close(); });
 }
 
 void SkillRecipePopUpView::OnOpen() {

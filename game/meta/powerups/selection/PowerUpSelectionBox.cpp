@@ -1,4 +1,5 @@
 #include "game/meta/powerups/selection/PowerUpSelectionBox.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/config/GameConstantsSounds.h"
@@ -42,9 +43,9 @@ void PowerUpSelectionBox::Init(const PowerUpData& data, PowerUpSelectionViewCont
     const std::int32_t amount = OwnedPowerUpAmount(data.powerUpIconName);
     UpdateCurrentPowerUpAmountText(amount);
     SetupPriceBallon(amount <= 0);
-    WirePowerUpButton(*this, buyButton, [this] { BuyPowerUp(); });
-    WirePowerUpButton(*this, useButton, [this] { UsePowerUp(); });
-    WirePowerUpButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
+    WireButton(*this, buyButton, [this] { BuyPowerUp(); });
+    WireButton(*this, useButton, [this] { UsePowerUp(); });
+    WireButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
     ShowUseButton(amount > 0);
     LoadPowerUpIcon(powerUpImage, data);
 }

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/selection/PowerUpSelectionView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
@@ -28,8 +29,8 @@ void PowerUpSelectionView::VisitFields(engine::FieldVisitor& visitor) {
 void PowerUpSelectionView::Awake() {
     engine::BindFieldsByName(*this);
     if (powerUpSelectionBoxTemplate) powerUpSelectionBoxTemplate->SetActive(false);
-    WirePowerUpButton(*this, closeButton, [this] { CloseView(); });
-    WirePowerUpButton(*this, kitchenOfSkillsButton, [this] { OpenKitchenOfSkillsScreen(); });
+    WireButton(*this, closeButton, [this] { CloseView(); });
+    WireButton(*this, kitchenOfSkillsButton, [this] { OpenKitchenOfSkillsScreen(); });
 }
 
 void PowerUpSelectionView::CloseView() {

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/storage/PurchaseConfirmationPopUpView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/views/ViewManager.h"
@@ -28,9 +29,9 @@ void PurchaseConfirmationPopUpView::Awake() {
 }
 
 void PurchaseConfirmationPopUpView::Start() {
-    WirePowerUpButton(*this, confirmationButton, [this] { ConfirmPuchase(); });
-    WirePowerUpButton(*this, cancelButton, [this] { Close(); });
-    WirePowerUpButton(*this, closeButton, [this] { Close(); });
+    WireButton(*this, confirmationButton, [this] { ConfirmPuchase(); });
+    WireButton(*this, cancelButton, [this] { Close(); });
+    WireButton(*this, closeButton, [this] { Close(); });
 }
 
 void PurchaseConfirmationPopUpView::WriteDescription() {

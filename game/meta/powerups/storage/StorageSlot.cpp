@@ -1,4 +1,5 @@
 #include "game/meta/powerups/storage/StorageSlot.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void StorageSlot::Awake() {
 }
 
 void StorageSlot::Start() {
-    WirePowerUpButton(*this, addSlotButton, [this] { OpenConfirmationPopupForNewSlot(); });
+    WireButton(*this, addSlotButton, [this] { OpenConfirmationPopupForNewSlot(); });
 }
 
 std::int32_t StorageSlot::LoadAmountData(std::int32_t amount) {
