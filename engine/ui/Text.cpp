@@ -91,6 +91,7 @@ void Text::Draw(const UiDrawContext& context) {
     TextDrawOptions options;
     options.transform = context.ToScreenYDown();
     options.tint = drawTint;
+    options.warp = warp;
     block_.Draw(context.renderer, UiDrawContext::YDown(rectTransform().rect()), context.PixelScale(),
                 options);
 }

@@ -30,6 +30,8 @@ public:
     float fontSizeMin = 18;
     float fontSizeMax = 72;
     float lineSpacing = 1;
+    // Set by effects such as curved titles; none draws the text flat.
+    GlyphWarp warp;
 
     void VisitFields(FieldVisitor& visitor) override;
     void Awake() override;

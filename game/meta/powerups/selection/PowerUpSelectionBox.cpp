@@ -1,8 +1,6 @@
 #include "game/meta/powerups/selection/PowerUpSelectionBox.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/FieldBinding.h"
 #include "game/frame/config/GameConstantsSounds.h"
 #include "game/meta/powerups/PowerUpWidgets.h"
@@ -45,9 +43,9 @@ void PowerUpSelectionBox::Init(const PowerUpData& data, PowerUpSelectionViewCont
     const std::int32_t amount = OwnedPowerUpAmount(data.powerUpIconName);
     UpdateCurrentPowerUpAmountText(amount);
     SetupPriceBallon(amount <= 0);
-    WirePowerUpButton(*this, buyButton, [this] { BuyPowerUp(); });
-    WirePowerUpButton(*this, useButton, [this] { UsePowerUp(); });
-    WirePowerUpButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
+    WireButton(*this, buyButton, [this] { BuyPowerUp(); });
+    WireButton(*this, useButton, [this] { UsePowerUp(); });
+    WireButton(*this, infoButton, [this] { OpenPowerUpDescriptionPopup(); });
     ShowUseButton(amount > 0);
     LoadPowerUpIcon(powerUpImage, data);
 }
@@ -92,22 +90,7 @@ void PowerUpSelectionBox::UsePowerUp() {
 }
 
 void PowerUpSelectionBox::OpenPowerUpDescriptionPopup() {
-    if (!infoButton || infoButton->gameObject().Children().empty()) return;
-    engine::SceneObject* bubble = infoButton->gameObject().Children().front().get();
-    PlayPowerUpSound(GameConstants::SFX_BUTTON_IN);
-    bubble->SetActive(true);
-    bubble->transform.localScale = {powerupInfoScale, powerupInfoScale};
-    engine::Ref<engine::SceneObject> shown(bubble);
-    engine::Tweens()
-        .NewSequence(this)
-        .Append(engine::ScaleTo(*bubble, 1.0f, powerupInfoTweenTime).SetEase(engine::Ease::OutBack))
-        .AppendInterval(powerupInfoOpenedTime - powerupInfoTweenTime)
-        .Append(
-            engine::ScaleTo(*bubble, powerupInfoScale, powerupInfoTweenTime).SetEase(engine::Ease::InBack))
-        .AppendCallback([shown] {
-            if (shown) shown->SetActive(false);
-            PlayPowerUpSound(kSFXButtonOut);
-        });
+    ShowInfoBubble(*this, infoButton, {powerupInfoOpenedTime, powerupInfoTweenTime, powerupInfoScale});
 }
 
 }  // namespace Brisolo::UI

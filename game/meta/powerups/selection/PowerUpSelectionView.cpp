@@ -1,4 +1,5 @@
 #include "game/meta/powerups/selection/PowerUpSelectionView.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
@@ -6,6 +7,7 @@
 #include "game/frame/config/GameConstantsSounds.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/meta/powerups/PowerUpWidgets.h"
+#include "game/meta/powerups/kitchen/KitchenOfSkillsViewController.h"
 #include "game/meta/powerups/selection/PowerUpSelectionBox.h"
 #include "game/meta/powerups/selection/PowerUpSelectionViewController.h"
 
@@ -27,8 +29,8 @@ void PowerUpSelectionView::VisitFields(engine::FieldVisitor& visitor) {
 void PowerUpSelectionView::Awake() {
     engine::BindFieldsByName(*this);
     if (powerUpSelectionBoxTemplate) powerUpSelectionBoxTemplate->SetActive(false);
-    WirePowerUpButton(*this, closeButton, [this] { CloseView(); });
-    WirePowerUpButton(*this, kitchenOfSkillsButton, [this] { OpenKitchenOfSkillsScreen(); });
+    WireButton(*this, closeButton, [this] { CloseView(); });
+    WireButton(*this, kitchenOfSkillsButton, [this] { OpenKitchenOfSkillsScreen(); });
 }
 
 void PowerUpSelectionView::CloseView() {
@@ -41,6 +43,9 @@ void PowerUpSelectionView::OpenKitchenOfSkillsScreen() {
     PlayPowerUpSound(GameConstants::SFX_BUTTON_IN);
     ViewManager* views = ViewManager::GetInstance();
     if (!views) return;
+    // The kitchen brings this popup back when it closes.
+    if (auto* kitchen = views->GetViewController<KitchenOfSkillsViewController>())
+        kitchen->openPowerUpSelectionOnclose = true;
     views->PopViewController(ViewType(kKitchenOfSkillsView));
     views->CloseViewController<PowerUpSelectionViewController>(true);
 }

@@ -1,4 +1,5 @@
 #include "game/meta/powerups/slots/PowerUpPreGameSlot.h"
+#include "game/frame/widgets/ButtonWiring.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/FieldBinding.h"
@@ -63,10 +64,10 @@ void PowerUpPreGameSlot::Init(PowerUpUISlotState uiState, const PowerUpData& dat
 }
 
 void PowerUpPreGameSlot::WireButtons() {
-    WirePowerUpButton(*this, unlockButton, [this] { UnlockSlot(); });
-    WirePowerUpButton(*this, deselectButton, [this] { DeselectPowerUp(); });
-    WirePowerUpButton(*this, availableButton, [this] { SelectPowerUp(); });
-    WirePowerUpButton(*this, addButton, [this] { OpenKitchenOfSkills(); });
+    WireButton(*this, unlockButton, [this] { UnlockSlot(); });
+    WireButton(*this, deselectButton, [this] { DeselectPowerUp(); });
+    WireButton(*this, availableButton, [this] { SelectPowerUp(); });
+    WireButton(*this, addButton, [this] { OpenKitchenOfSkills(); });
 }
 
 void PowerUpPreGameSlot::InactivateAllComponents() {
