@@ -9,6 +9,7 @@
 #include "engine/device/GameArea.h"
 #include "engine/render/sdl/LeakCheckPins.h"
 #include "engine/render/sdl/SoftwareCopyCache.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 
 namespace engine {
 
@@ -79,7 +80,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), name_(RendererName(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software_) copies_ = std::make_unique<SoftwareCopyCache>(renderer_);
+    if (software_) {
+        target_ = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+        copies_ = std::make_unique<SoftwareCopyCache>(renderer_, !target_ || !CanBlitOnto(*target_));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -111,7 +115,13 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     batchTexture_ = nullptr;
     batchVertices_.clear();
     batchIndices_.clear();
-    if (copies_) copies_->NewFrame();
+    if (copies_) {
+        // A window's surface is made again when it is resized.
+        if (!surface_) target_ = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+        if (!copies_->MakesTextures() && (!target_ || !CanBlitOnto(*target_)))
+            copies_ = std::make_unique<SoftwareCopyCache>(renderer_, true);
+        copies_->NewFrame();
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The game draws in its area of the window (the Screen's size); a portrait window shows bars.
@@ -119,6 +129,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     const GameArea area =
         surface_ ? GameArea{0, 0, size.width, size.height} : GameAreaOf(size.width, size.height);
     viewport_ = {area.x, area.y, area.width, area.height};
+    clipArea_ = viewport_;
     const bool bars = area.width != size.width || area.height != size.height;
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -253,15 +264,26 @@ bool SdlRenderBackend::DrawCopy(const Texture& texture, const SDL_Rect& source, 
         {device->upload, source.x, source.y, source.w, source.h, width, height, flipX, flipY, tint},
         texture.Pixels());
     if (!copy) return false;
-    if (!copy->texture) return true;  // nothing of it shows
     // Whole pixels first, as SDL places a rectangle in the viewport, then the visible part's offset.
     const auto whole = [](int origin, float at) {
         return static_cast<int>(static_cast<float>(origin) + at) - origin;
     };
     const SDL_Rect at{whole(viewport_.x, dest.x) + copy->x, whole(viewport_.y, dest.y) + copy->y, copy->width,
                       copy->height};
-    SDL_RenderCopy(renderer_, copy->texture, nullptr, &at);
+    Show(*copy, at);
     return true;
+}
+
+void SdlRenderBackend::Show(const SoftwareCopyCache::Copy& copy, const SDL_Rect& at) {
+    if (!copy.width) return;  // nothing of it shows
+    if (copy.texture) {
+        SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+        return;
+    }
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes below
+    const SDL_Rect clip{clipArea_.x, clipArea_.y, clipArea_.width, clipArea_.height};
+    BlitOnto(*target_, clip, copy.shown.data(), copy.width, copy.height, viewport_.x + at.x,
+             viewport_.y + at.y, copy.opaque);
 }
 
 bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -291,10 +313,9 @@ bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<con
     Flush();
     const SoftwareCopyCache::Copy* copy = copies_->FindShape(shapeVertices_, indices, width, height);
     if (!copy) return false;
-    if (!copy->texture) return true;
     const SDL_Rect at{static_cast<int>(x0) + copy->x, static_cast<int>(y0) + copy->y, copy->width,
                       copy->height};
-    SDL_RenderCopy(renderer_, copy->texture, nullptr, &at);
+    Show(*copy, at);
     return true;
 }
 
@@ -320,6 +341,15 @@ void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
     Flush();
+    clipArea_ = viewport_;
+    if (clip) {
+        // SDL's rule: the clip is within the viewport.
+        const int x0 = std::max(viewport_.x, viewport_.x + clip->x),
+                  y0 = std::max(viewport_.y, viewport_.y + clip->y);
+        const int x1 = std::min(viewport_.x + viewport_.width, viewport_.x + clip->x + clip->width);
+        const int y1 = std::min(viewport_.y + viewport_.height, viewport_.y + clip->y + clip->height);
+        clipArea_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/SoftwareCopyCache.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -17,8 +18,6 @@ struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
-
-class SoftwareCopyCache;
 
 class SdlRenderBackend final : public RenderBackend {
 public:
@@ -58,13 +57,17 @@ private:
     // Draws through a ready copy at the drawn size; false when none can be made.
     // Untextured meshes through a ready rasterized copy; false when none can be made.
     bool DrawShape(std::span<const Vertex> vertices, std::span<const int> indices);
+    // Puts a ready copy at `at` (in the viewport), straight onto the target where it can.
+    void Show(const SoftwareCopyCache::Copy& copy, const SDL_Rect& at);
     bool DrawCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest, bool flipX,
                   bool flipY, const Color& color);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned when drawing offscreen
     std::string name_;
-    PixelRect viewport_;  // a window's game area (the whole of an offscreen surface)
+    PixelRect viewport_;             // a window's game area (the whole of an offscreen surface)
+    PixelRect clipArea_;             // on the target: the viewport, cut by the clip
+    SDL_Surface* target_ = nullptr;  // what the software renderer draws on
     bool software_ = false;
     // Consecutive calls with one texture go to SDL as one batch.
     const Texture* batchTexture_ = nullptr;

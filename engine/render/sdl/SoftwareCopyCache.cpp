@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 
 namespace engine {
 namespace {
@@ -117,7 +118,7 @@ const SoftwareCopyCache::Copy* SoftwareCopyCache::Find(const Key& key, const Bit
     Key plainKey = key;
     plainKey.tint = kNoTint;
     const Copy* plain = Find(plainKey, pixels);
-    if (!plain || !plain->texture) return plain;
+    if (!plain || !plain->width) return plain;
     if (!MakeTinted(key.tint, *plain, copy)) return nullptr;
     return Keep(key, std::move(copy));
 }
@@ -238,6 +239,13 @@ bool SoftwareCopyCache::MakeTinted(std::uint32_t tint, const Copy& plain, Copy& 
 }
 
 bool SoftwareCopyCache::Upload(const std::uint32_t* pixels, int pitch, Copy& copy) const {
+    const std::size_t count = static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height);
+    copy.bytes = count * 4 * (copy.pixels.empty() ? 1 : 2);
+    if (!textures_) {
+        copy.shown.resize(count);
+        std::transform(pixels, pixels + count, copy.shown.begin(), Premultiplied);
+        return true;
+    }
     copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      copy.width, copy.height);
     if (!copy.texture) {
@@ -246,8 +254,6 @@ bool SoftwareCopyCache::Upload(const std::uint32_t* pixels, int pitch, Copy& cop
     }
     SDL_UpdateTexture(copy.texture, nullptr, pixels, pitch);
     SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    copy.bytes = static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height) * 4 *
-                 (copy.pixels.empty() ? 1 : 2);
     return true;
 }
 

@@ -35,16 +35,19 @@ public:
         bool operator==(const Key&) const = default;
     };
     struct Copy {
-        SDL_Texture* texture = nullptr;  // null when nothing of it shows
-        int x = 0, y = 0;                // where the visible part starts in the drawn size
-        bool opaque = false;             // every pixel's alpha is full
+        SDL_Texture* texture = nullptr;    // for SDL to draw
+        std::vector<std::uint32_t> shown;  // or premultiplied, to be put on the target directly
+        int x = 0, y = 0;                  // where the visible part starts in the drawn size
+        bool opaque = false;               // every pixel's alpha is full
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
-        int width = 0, height = 0;          // of the visible part
+        int width = 0, height = 0;          // of the visible part; none when nothing of it shows
         std::vector<std::uint32_t> pixels;  // the untinted copy's, to tint from
     };
 
-    explicit SoftwareCopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With `textures` the copies are SDL textures, else premultiplied pixels for BlitOnto.
+    SoftwareCopyCache(SDL_Renderer* renderer, bool textures) : renderer_(renderer), textures_(textures) {}
+    bool MakesTextures() const { return textures_; }
     ~SoftwareCopyCache();
     SoftwareCopyCache(const SoftwareCopyCache&) = delete;
     SoftwareCopyCache& operator=(const SoftwareCopyCache&) = delete;
@@ -80,6 +83,7 @@ private:
     void DropUnusedSince(std::uint64_t frame, bool tintedOnly);
 
     SDL_Renderer* renderer_;
+    bool textures_;
     std::unordered_map<Key, Copy, KeyHash> copies_;
     std::unordered_map<Shape, Copy, ShapeHash> shapes_;
     Shape lookup_;                    // reused, so a hit allocates nothing
