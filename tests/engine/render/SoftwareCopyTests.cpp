@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -143,6 +144,33 @@ TEST_F(SoftwareCopyTest, DrawingAgainMakesTheSamePixels) {
     EXPECT_EQ(again.Pixels(), first.Pixels());
     EXPECT_EQ(fromFresh.Pixels(), first.Pixels());
     EXPECT_TRUE(Near(first.At(33, 30), {161, 89, 18, 255}, 4));  // the big shape's colour at 0.7 over black
+}
+
+// The clip holds for copies of sprites and of shapes, blended or not.
+TEST_F(SoftwareCopyTest, CopiesStayInsideTheClip) {
+    const auto white = std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255}));
+    const PixelRect clip{10, 20, 30, 15};
+    for (const Color tint : {Color{1, 1, 1, 1}, Color{1, 1, 1, 0.5f}}) {
+        const Rgba8 shown = tint.a < 1 ? Rgba8{128, 128, 128, 255} : Rgba8{255, 255, 255, 255};
+        // Each covers the whole clip and more.
+        const std::function<void()> draws[] = {
+            [&] { backend->DrawTriangles(white.get(), Quad(0, 0, 64, 40, tint), kQuad); },
+            [&] { backend->DrawTriangles(nullptr, Fan(32, 32, 40, tint), FanIndices(8)); }};
+        for (const auto& draw : draws) {
+            const Bitmap out = Frame([&] {
+                backend->SetClip(clip);
+                draw();
+                backend->SetClip(std::nullopt);
+            });
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const bool inside =
+                        x >= clip.x && x < clip.x + clip.width && y >= clip.y && y < clip.y + clip.height;
+                    ASSERT_TRUE(Near(out.At(x, y), inside ? shown : kBlack)) << "at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 // Copies are let go once they are no longer drawn; a fade (a new tint every frame) keeps only its
