@@ -18,7 +18,7 @@ namespace {
 // kBudget bytes drops every copy the current frame has not drawn.
 constexpr std::uint64_t kKeepFrames = 30;
 constexpr std::uint64_t kKeepTinted = 2;
-constexpr std::size_t kBudget = std::size_t{256} << 20;
+constexpr std::size_t kBudget = std::size_t{128} << 20;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
