@@ -105,19 +105,28 @@ SoftwareCopyCache::~SoftwareCopyCache() {
     if (scratch_) SDL_FreeSurface(scratch_);
 }
 
-const SoftwareCopyCache::Copy* SoftwareCopyCache::Find(const Key& key, const Bitmap& pixels) {
+bool SoftwareCopyCache::SeenBefore(std::size_t hash) {
+    if (seenLastFrame_.contains(hash) || !seen_.insert(hash).second) return true;
+    return false;
+}
+
+const SoftwareCopyCache::Copy* SoftwareCopyCache::Find(const Key& key, const Bitmap& pixels, bool always) {
     if (auto found = copies_.find(key); found != copies_.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
     }
     Copy copy;
     if (key.tint == kNoTint) {
+        // Made the second time it is asked for: a size that changes every frame (a pulse, a
+        // zoom) is left to SDL, which draws it once for less than a copy costs to make.
+        if (!always && !SeenBefore(KeyHash{}(key))) return nullptr;
         if (!Make(key, pixels, copy)) return nullptr;
         return Keep(key, std::move(copy));
     }
+    // SDL's tinting is so slow that a tinted copy pays at once, even for a fade.
     Key plainKey = key;
     plainKey.tint = kNoTint;
-    const Copy* plain = Find(plainKey, pixels);
+    const Copy* plain = Find(plainKey, pixels, true);
     if (!plain || !plain->width) return plain;
     if (!MakeTinted(key.tint, *plain, copy)) return nullptr;
     return Keep(key, std::move(copy));
@@ -148,6 +157,7 @@ const SoftwareCopyCache::Copy* SoftwareCopyCache::FindShape(std::span<const SDL_
         found->second.lastUsed = frame_;
         return &found->second;
     }
+    if (!SeenBefore(ShapeHash{}(lookup_))) return nullptr;
     Copy copy;
     if (!MakeShape(lookup_, vertices, copy)) return nullptr;
     copy.lastUsed = frame_;
@@ -259,6 +269,8 @@ bool SoftwareCopyCache::Upload(const std::uint32_t* pixels, int pitch, Copy& cop
 
 void SoftwareCopyCache::NewFrame() {
     ++frame_;
+    std::swap(seen_, seenLastFrame_);
+    seen_.clear();
     if (frame_ % kKeepFrames == 0)
         DropUnusedSince(frame_ - kKeepFrames, false);
     else if (frame_ > kKeepTinted)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -52,9 +53,12 @@ public:
     SoftwareCopyCache(const SoftwareCopyCache&) = delete;
     SoftwareCopyCache& operator=(const SoftwareCopyCache&) = delete;
 
-    // The copy of `key` made from `pixels` (the source texture's pixels); null when SDL cannot make it.
-    const Copy* Find(const Key& key, const Bitmap& pixels);
-    // The untextured triangles, placed from (0, 0) within `width` x `height`, rasterized.
+    // The copy of `key` made from `pixels` (the source texture's pixels). Null when SDL cannot make
+    // it, or when an untinted copy is asked for the first time in two frames and `always` is off:
+    // then SDL draws it.
+    const Copy* Find(const Key& key, const Bitmap& pixels, bool always = false);
+    // The untextured triangles, placed from (0, 0) within `width` x `height`, rasterized; null as
+    // for an untinted copy.
     const Copy* FindShape(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
                           int height);
     // Counts frames and drops the copies that have not been drawn lately.
@@ -81,13 +85,16 @@ private:
     static bool KeepVisible(SDL_Surface& surface, Copy& copy);
     bool MakeShape(const Shape& shape, std::span<const SDL_Vertex> vertices, Copy& copy);
     void DropUnusedSince(std::uint64_t frame, bool tintedOnly);
+    // Whether a copy missing now was asked for in this frame or the last (and notes it).
+    bool SeenBefore(std::size_t hash);
 
     SDL_Renderer* renderer_;
     bool textures_;
     std::unordered_map<Key, Copy, KeyHash> copies_;
     std::unordered_map<Shape, Copy, ShapeHash> shapes_;
-    Shape lookup_;                    // reused, so a hit allocates nothing
-    SDL_Surface* scratch_ = nullptr;  // where shapes are rasterized
+    Shape lookup_;                                          // reused, so a hit allocates nothing
+    std::unordered_set<std::size_t> seen_, seenLastFrame_;  // copies asked for but not made
+    SDL_Surface* scratch_ = nullptr;                        // where shapes are rasterized
     SDL_Renderer* scratchRenderer_ = nullptr;
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;

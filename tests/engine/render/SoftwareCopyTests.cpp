@@ -58,6 +58,11 @@ protected:
         EXPECT_TRUE(backend->ReadPixels(out, error)) << error;
         return out;
     }
+    // The second frame of `draw`: copies are made the second time they are asked for.
+    Bitmap Copied(const std::function<void()>& draw) {
+        Frame(draw);
+        return Frame(draw);
+    }
     std::unique_ptr<SdlRenderBackend> backend;
 };
 
@@ -76,7 +81,7 @@ TEST_F(SoftwareCopyTest, AScaledSpriteLandsOnItsPixelsWithItsTint) {
         {20.0f, 10.5f, 31.2f, 8.0f, {1, 1, 1, 0.5f}, {128, 128, 128, 255}},
     };
     for (const Case& c : cases) {
-        const Bitmap out = Frame(
+        const Bitmap out = Copied(
             [&] { backend->DrawTriangles(white.get(), Quad(c.x, c.y, c.width, c.height, c.tint), kQuad); });
         const int x0 = static_cast<int>(c.x), y0 = static_cast<int>(c.y);
         const int x1 = x0 + static_cast<int>(c.width), y1 = y0 + static_cast<int>(c.height);
@@ -98,12 +103,12 @@ TEST_F(SoftwareCopyTest, PaddingShowsNothingAndThePictureStaysInPlace) {
         for (int x = 2; x < 6; ++x) padded.At(x, y) = {255, 0, 0, 255};  // red at the top left
     }
     const auto texture = std::make_shared<Texture>(std::move(padded));
-    const Bitmap straight = Frame([&] { backend->DrawTriangles(texture.get(), Quad(0, 0, 64, 64), kQuad); });
+    const Bitmap straight = Copied([&] { backend->DrawTriangles(texture.get(), Quad(0, 0, 64, 64), kQuad); });
     EXPECT_TRUE(Near(straight.At(14, 22), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(straight.At(40, 40), kBlack));
     EXPECT_TRUE(Near(straight.At(14, 50), kBlack));
     // Mirrored left to right: the red square moves to the top right.
-    const Bitmap mirrored = Frame([&] {
+    const Bitmap mirrored = Copied([&] {
         auto quad = Quad(0, 0, 64, 64);
         std::swap(quad[0].position, quad[1].position);
         std::swap(quad[2].position, quad[3].position);
@@ -113,7 +118,8 @@ TEST_F(SoftwareCopyTest, PaddingShowsNothingAndThePictureStaysInPlace) {
     EXPECT_TRUE(Near(mirrored.At(14, 22), kBlack));
 }
 
-// A copy drawn again, and shapes drawn after others, make the pixels a fresh backend makes.
+// Copies make SDL's pixels within a few levels; drawn again, and shapes made after others, they make
+// the pixels a fresh backend makes.
 TEST_F(SoftwareCopyTest, DrawingAgainMakesTheSamePixels) {
     Bitmap gradient(8, 8);
     for (int y = 0; y < 8; ++y) {
@@ -131,19 +137,28 @@ TEST_F(SoftwareCopyTest, DrawingAgainMakesTheSamePixels) {
         backend->DrawTriangles(texture.get(), Quad(30, 2.5f, 13, 27, {1, 0.8f, 0.6f, 0.9f}), kQuad);
     };
     // A large shape, then a small one, before the scene's: each is rasterized over what the one
-    // before left.
-    Frame([&] { backend->DrawTriangles(nullptr, Fan(30, 30, 30, {0.1f, 0.1f, 1, 1}), indices); });
-    Frame([&] { backend->DrawTriangles(nullptr, small, indices); });
-    const Bitmap first = Frame(scene);
+    // before left. Copies are made the second time a frame asks for them; SDL draws the first.
+    const std::vector<Vertex> large = Fan(30, 30, 30, {0.1f, 0.1f, 1, 1});
+    for (int twice = 0; twice < 2; ++twice) Frame([&] { backend->DrawTriangles(nullptr, large, indices); });
+    for (int twice = 0; twice < 2; ++twice) Frame([&] { backend->DrawTriangles(nullptr, small, indices); });
+    const Bitmap bySdl = Frame(scene);
+    const Bitmap copied = Frame(scene);
     const Bitmap again = Frame(scene);
     std::string error;
     auto fresh = SdlRenderBackend::CreateSoftware(kSize, kSize, error);
     ASSERT_TRUE(fresh) << error;
     backend = std::move(fresh);
+    Frame(scene);
     const Bitmap fromFresh = Frame(scene);
-    EXPECT_EQ(again.Pixels(), first.Pixels());
-    EXPECT_EQ(fromFresh.Pixels(), first.Pixels());
-    EXPECT_TRUE(Near(first.At(33, 30), {161, 89, 18, 255}, 4));  // the big shape's colour at 0.7 over black
+    EXPECT_EQ(again.Pixels(), copied.Pixels());
+    EXPECT_EQ(fromFresh.Pixels(), copied.Pixels());
+    EXPECT_NE(backend->ReadyCopies(), 0u);
+    // The copies make SDL's own pixels within a few levels.
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_TRUE(Near(copied.At(x, y), bySdl.At(x, y), 8)) << x << "," << y;
+    }
+    EXPECT_TRUE(Near(copied.At(33, 30), {161, 89, 18, 255}, 4));  // the big shape's colour at 0.7 over black
 }
 
 // The clip holds for copies of sprites and of shapes, blended or not.
@@ -157,7 +172,7 @@ TEST_F(SoftwareCopyTest, CopiesStayInsideTheClip) {
             [&] { backend->DrawTriangles(white.get(), Quad(0, 0, 64, 40, tint), kQuad); },
             [&] { backend->DrawTriangles(nullptr, Fan(32, 32, 40, tint), FanIndices(8)); }};
         for (const auto& draw : draws) {
-            const Bitmap out = Frame([&] {
+            const Bitmap out = Copied([&] {
                 backend->SetClip(clip);
                 draw();
                 backend->SetClip(std::nullopt);
@@ -177,10 +192,12 @@ TEST_F(SoftwareCopyTest, CopiesStayInsideTheClip) {
 // latest few.
 TEST_F(SoftwareCopyTest, CopiesNotDrawnAnyMoreAreLetGo) {
     const auto texture = std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255}));
-    Frame([&] {
-        backend->DrawTriangles(texture.get(), Quad(0, 0, 20, 20), kQuad);
-        backend->DrawTriangles(nullptr, Fan(30, 30, 10, {1, 0, 0, 0.5f}), FanIndices(8));
-    });
+    for (int twice = 0; twice < 2; ++twice) {
+        Frame([&] {
+            backend->DrawTriangles(texture.get(), Quad(0, 0, 20, 20), kQuad);
+            backend->DrawTriangles(nullptr, Fan(30, 30, 10, {1, 0, 0, 0.5f}), FanIndices(8));
+        });
+    }
     EXPECT_GE(backend->ReadyCopies(), 2u);
     for (int frame = 0; frame < 120; ++frame) {
         const float fade = 1.0f - static_cast<float>(frame) / 200;
