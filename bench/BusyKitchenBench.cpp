@@ -222,6 +222,15 @@ private:
     Totals& totals_;
 };
 
+// With BUSY_KITCHEN_SCREENSHOT=file.png the first busy frame is saved there, to look at what the
+// timed frames draw (and to compare two builds' pixels).
+void SaveBusyFrame(engine::Renderer& renderer) {
+    const char* file = std::getenv("BUSY_KITCHEN_SCREENSHOT");
+    if (!file || !*file) return;
+    std::string error;
+    if (!renderer.SaveScreenshot(file, error)) engine::Log::Error("No busy kitchen screenshot: {}", error);
+}
+
 // Draws with `backend` for the rest of the run of `state`.
 void RunBusyDrawn(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend,
                   const std::string& error) {
@@ -232,9 +241,12 @@ void RunBusyDrawn(benchmark::State& state, std::unique_ptr<engine::RenderBackend
     engine::Engine& engine = Run().Harness().Engine();
     engine.Service<engine::Screen>()->Set(kWidth, kHeight, 96);
     TimedBackend::Totals totals;
-    engine.Service<engine::Renderer>()->ReplaceBackend(
-        std::make_unique<TimedBackend>(std::move(backend), totals));
-    RunBusy(state, Run(), [&totals] { totals = {}; });
+    auto* renderer = engine.Service<engine::Renderer>();
+    renderer->ReplaceBackend(std::make_unique<TimedBackend>(std::move(backend), totals));
+    RunBusy(state, Run(), [&totals, renderer] {
+        SaveBusyFrame(*renderer);
+        totals = {};
+    });
     engine.Service<engine::Renderer>()->ReplaceBackend(std::make_unique<engine::NullRenderBackend>());
     const double frames = static_cast<double>(state.iterations());
     state.counters["ms_big_draws"] = totals.bigSeconds * 1000 / frames;

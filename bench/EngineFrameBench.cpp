@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/KitchenRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
@@ -37,6 +38,7 @@ ENGINE_REGISTER_COMPONENT(BenchWaiter) {}
 // 2,000 updating components, 500 live routines (half waiting seconds, half the next frame) and 500
 // running tweens.
 void BM_FrameStep(benchmark::State& state) {
+    Brisolo::Gameplay::bench::EndRun();  // one engine at a time
     Engine engine;
     TweenSystem& tweens = TweenSystem::Install(engine);
     std::vector<SceneObject*> objects;

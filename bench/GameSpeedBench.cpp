@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/KitchenRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
@@ -47,6 +48,7 @@ bool ReachScene(Harness& harness, const std::string& name) {
 
 // A player who has answered the consent question; with stars, the next start opens the restaurant.
 void PreparePlayer(const std::filesystem::path& dataDir, bool withStars) {
+    Brisolo::Gameplay::bench::EndRun();  // one engine at a time
     Harness first(Boot(dataDir));
     first.RunUntil([] { return engine::Engine::Current().FindObjectOfType<Brisolo::UI::PrivacyIDFAView>(); },
                    5);
@@ -78,6 +80,7 @@ void RunScene(benchmark::State& state, const std::string& scene, bool withStars,
     engine::Log::SetConsoleEnabled(false);
     test_support::TempDir data;
     PreparePlayer(data.Path(), withStars);
+    Brisolo::Gameplay::bench::EndRun();  // one engine at a time
     Harness harness(Boot(data.Path()));
     if (!ReachScene(harness, scene)) {
         state.SkipWithError(("the " + scene + " scene was not reached").c_str());
@@ -90,6 +93,7 @@ void RunScene(benchmark::State& state, const std::string& scene, bool withStars,
 }
 
 void BM_HeadlessEmptyFrame(benchmark::State& state) {
+    Brisolo::Gameplay::bench::EndRun();  // one engine at a time
     engine::Engine engine;
     for (auto _ : state) engine.Step(Harness::kFrame);
     state.counters["gameSecondsPerSecond"] = RealTimeFactor();

@@ -2,6 +2,7 @@
 // One booted game in CoffeeShop, shared by the kitchen benchmarks of this process, with a fixed tap
 // script that keeps the cook walking between the stations.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -69,9 +70,20 @@ private:
     bool ready_ = false;
 };
 
+inline KitchenRun*& SharedRun() {
+    static KitchenRun* run = nullptr;  // never destroyed at exit: the engine outlives every benchmark
+    return run;
+}
+
 inline KitchenRun& Run() {
-    static auto* run = new KitchenRun();  // kept for the whole process: the engine outlives every benchmark
-    return *run;
+    if (!SharedRun()) SharedRun() = new KitchenRun();
+    return *SharedRun();
+}
+
+// There is one engine at a time: a benchmark that makes one of its own ends the shared game first
+// (the next kitchen benchmark boots it again).
+inline void EndRun() {
+    delete std::exchange(SharedRun(), nullptr);
 }
 
 }  // namespace Brisolo::Gameplay::bench

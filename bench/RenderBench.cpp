@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/KitchenRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
@@ -49,6 +50,7 @@ std::vector<std::shared_ptr<const Sprite>> MakeSprites() {
 
 // 500 sprites over the view at mixed orders and 200 labels in a screen pass.
 void RunBusyFrame(benchmark::State& state, bool changeText) {
+    Brisolo::Gameplay::bench::EndRun();  // one engine at a time
     Engine engine;
     engine.SetService(std::make_shared<Screen>()).Set(kWidth, kHeight, 96);
     std::string error;

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/GameArea.h"
 #include "engine/render/sdl/LeakCheckPins.h"
+#include "engine/render/sdl/SoftwareCopyCache.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ namespace engine {
 struct SdlRenderBackend::Device final : DeviceTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    std::uint64_t upload = 0;  // which upload of its pixels the texture holds
     ~Device() override { Release(); }
     void Release() {
         if (texture) SDL_DestroyTexture(texture);
@@ -77,6 +80,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), name_(RendererName(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) {
+        target_ = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+        copies_ = std::make_unique<SoftwareCopyCache>(renderer_, !target_ || !CanBlitOnto(*target_));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -84,8 +91,13 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& weak : devices_) {
         if (auto device = weak.lock()) device->Release();
     }
+    copies_.reset();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::size_t SdlRenderBackend::ReadyCopies() const {
+    return copies_ ? copies_->Count() : 0;
 }
 
 RenderBackend::Size SdlRenderBackend::OutputSize() const {
@@ -103,6 +115,13 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     batchTexture_ = nullptr;
     batchVertices_.clear();
     batchIndices_.clear();
+    if (copies_) {
+        // A window's surface is made again when it is resized.
+        if (!surface_) target_ = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+        if (!copies_->MakesTextures() && (!target_ || !CanBlitOnto(*target_)))
+            copies_ = std::make_unique<SoftwareCopyCache>(renderer_, true);
+        copies_->NewFrame();
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The game draws in its area of the window (the Screen's size); a portrait window shows bars.
@@ -110,6 +129,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     const GameArea area =
         surface_ ? GameArea{0, 0, size.width, size.height} : GameAreaOf(size.width, size.height);
     viewport_ = {area.x, area.y, area.width, area.height};
+    clipArea_ = viewport_;
     const bool bars = area.width != size.width || area.height != size.height;
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -157,6 +177,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     SDL_UpdateTexture(device->texture, nullptr, pixels.Pixels().data(),
                       pixels.Width() * static_cast<int>(sizeof(Rgba8)));
     slot.version = texture.Version();
+    device->upload = ++uploads_;
     return device->texture;
 }
 
@@ -167,7 +188,8 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, std::span<const Ver
         device = Upload(*texture);
         if (!device) return;
     }
-    if (software_ && CopyAlignedQuad(device, vertices, indices)) return;
+    if (software_ && CopyAlignedQuad(texture, device, vertices, indices)) return;
+    if (software_ && !texture && DrawShape(vertices, indices)) return;
     if (texture != batchTexture_ || device != batchDevice_) {
         Flush();
         batchTexture_ = texture;
@@ -183,7 +205,7 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, std::span<const Ver
     for (int index : indices) batchIndices_.push_back(base + index);
 }
 
-bool SdlRenderBackend::CopyAlignedQuad(SDL_Texture* device, std::span<const Vertex> v,
+bool SdlRenderBackend::CopyAlignedQuad(const Texture* texture, SDL_Texture* device, std::span<const Vertex> v,
                                        std::span<const int> indices) {
     // Only the quads the renderer makes: corners in order, two triangles, one colour, no turn.
     static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
@@ -205,8 +227,7 @@ bool SdlRenderBackend::CopyAlignedQuad(SDL_Texture* device, std::span<const Vert
         SDL_RenderFillRectF(renderer_, &dest);
         return true;
     }
-    int width = 0, height = 0;
-    SDL_QueryTexture(device, nullptr, nullptr, &width, &height);
+    const int width = texture->Width(), height = texture->Height();
     const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
     const float v0 = std::min(v[0].uv.y, v[2].uv.y), v1 = std::max(v[0].uv.y, v[2].uv.y);
     const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
@@ -214,15 +235,87 @@ bool SdlRenderBackend::CopyAlignedQuad(SDL_Texture* device, std::span<const Vert
                           static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width))),
                           static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
     // The corner that shows the source's top-left says which way the quad is mirrored.
+    const bool flipX = v[0].position.x > v[1].position.x, flipY = v[0].position.y > v[3].position.y;
+    if (DrawCopy(*texture, source, dest, flipX, flipY, c)) return true;
     int flip = SDL_FLIP_NONE;
-    if (v[0].position.x > v[1].position.x) flip |= SDL_FLIP_HORIZONTAL;
-    if (v[0].position.y > v[3].position.y) flip |= SDL_FLIP_VERTICAL;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipY) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(device, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(device, ToByte(c.a));
     SDL_RenderCopyExF(renderer_, device, &source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     // Triangles carry their colour in their vertices: leave the texture unmodulated for them.
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
+    return true;
+}
+
+bool SdlRenderBackend::DrawCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest,
+                                bool flipX, bool flipY, const Color& color) {
+    // SDL cuts a drawn rectangle's size down to whole pixels; the copy is made at that size.
+    const int width = static_cast<int>(dest.w), height = static_cast<int>(dest.h);
+    if (width <= 0 || height <= 0) return true;
+    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > texture.Width() || source.y + source.h > texture.Height())
+        return false;
+    const auto* device = static_cast<const Device*>(texture.Device().texture.get());
+    const std::uint32_t tint = std::uint32_t{ToByte(color.a)} << 24 | std::uint32_t{ToByte(color.r)} << 16 |
+                               std::uint32_t{ToByte(color.g)} << 8 | ToByte(color.b);
+    const SoftwareCopyCache::Copy* copy = copies_->Find(
+        {device->upload, source.x, source.y, source.w, source.h, width, height, flipX, flipY, tint},
+        texture.Pixels());
+    if (!copy) return false;
+    // Whole pixels first, as SDL places a rectangle in the viewport, then the visible part's offset.
+    const auto whole = [](int origin, float at) {
+        return static_cast<int>(static_cast<float>(origin) + at) - origin;
+    };
+    const SDL_Rect at{whole(viewport_.x, dest.x) + copy->x, whole(viewport_.y, dest.y) + copy->y, copy->width,
+                      copy->height};
+    Show(*copy, at);
+    return true;
+}
+
+void SdlRenderBackend::Show(const SoftwareCopyCache::Copy& copy, const SDL_Rect& at) {
+    if (!copy.width) return;  // nothing of it shows
+    if (copy.texture) {
+        SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+        return;
+    }
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes below
+    const SDL_Rect clip{clipArea_.x, clipArea_.y, clipArea_.width, clipArea_.height};
+    BlitOnto(*target_, clip, copy.shown.data(), copy.width, copy.height, viewport_.x + at.x,
+             viewport_.y + at.y, copy.opaque);
+}
+
+bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<const int> indices) {
+    constexpr int kLargest = 4096;  // a side; larger meshes are drawn as they come
+    if (vertices.empty() || indices.size() % 3 != 0 ||
+        !std::all_of(indices.begin(), indices.end(), [&](int index) {
+            return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
+        }))
+        return false;
+    Vec2 low = vertices[0].position, high = low;
+    for (const Vertex& v : vertices) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+    }
+    if (!(high.x - low.x < kLargest && high.y - low.y < kLargest)) return false;  // also refuses NaN
+    // Placed from whole pixels, so the copy's pixels are the ones SDL would fill here.
+    const float x0 = std::floor(low.x), y0 = std::floor(low.y);
+    const int width = static_cast<int>(std::ceil(high.x - x0)) + 1,
+              height = static_cast<int>(std::ceil(high.y - y0)) + 1;
+    shapeVertices_.clear();
+    for (const Vertex& v : vertices) {
+        shapeVertices_.push_back(
+            {{v.position.x - x0, v.position.y - y0},
+             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+             {0, 0}});
+    }
+    Flush();
+    const SoftwareCopyCache::Copy* copy = copies_->FindShape(shapeVertices_, indices, width, height);
+    if (!copy) return false;
+    const SDL_Rect at{static_cast<int>(x0) + copy->x, static_cast<int>(y0) + copy->y, copy->width,
+                      copy->height};
+    Show(*copy, at);
     return true;
 }
 
@@ -248,6 +341,15 @@ void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
     Flush();
+    clipArea_ = viewport_;
+    if (clip) {
+        // SDL's rule: the clip is within the viewport.
+        const int x0 = std::max(viewport_.x, viewport_.x + clip->x),
+                  y0 = std::max(viewport_.y, viewport_.y + clip->y);
+        const int x1 = std::min(viewport_.x + viewport_.width, viewport_.x + clip->x + clip->width);
+        const int y1 = std::min(viewport_.y + viewport_.height, viewport_.y + clip->y + clip->height);
+        clipArea_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
