@@ -7,6 +7,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/hub/recipes/NewRecipeView.h"
 #include "game/hub/recipes/RecipeBookPages.h"
+#include "game/hub/recipes/RecipePopups.h"
 #include "game/hub/recipes/RecipeStep.h"
 
 namespace Brisolo::UI {
@@ -153,6 +154,11 @@ TEST(NewRecipeCardRulesTest, OnlyCoffeeShopsFirstFourLevelsGoWithoutASkipButton)
                      std::to_string(c.level));
         EXPECT_EQ(ShowsSkipButton(c.restaurant, c.season, c.level), c.skip);
     }
+}
+
+TEST(RemainingRecipesRulesTest, TheAmountReadsOwnedOverCost) {
+    EXPECT_EQ(RemainingRecipesView::AmountText(3, 10), "3/10");
+    EXPECT_EQ(RemainingRecipesView::AmountText(0, 0), "0/0");
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gameplay/level/RecipeBookOpener.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/hub/recipes/NewRecipeView.h"
 #include "game/hub/recipes/RecipeBookView.h"
 #include "game/hub/recipes/RecipePanelComponent.h"
+#include "game/hub/recipes/RecipePopups.h"
+#include "game/progression/map/PreGameView.h"
 #include "tests/game/hub/LevelScreensWorld.h"
 
 namespace Brisolo::level_screens_test {
@@ -84,6 +88,22 @@ TEST_F(RecipeBookTest, TheBookStaysShutWhileTheLevelIsPausedNotSetUpOrAnotherScr
     }
     OpenBook();
     EXPECT_TRUE(IsOpen(kBook));
+}
+
+// A book object standing in the restaurant opens the book when a tap ends on it, under the same rules.
+TEST_F(RecipeBookTest, TheBookInTheRestaurantOpensTheBookWhenTapped) {
+    engine::SceneObject& book = engine::Engine::Current().CreateObject("RecipeBookObject");
+    book.AddComponent<engine::BoxCollider2D>()->size = {3, 3};
+    book.AddComponent<Gameplay::BookRecipeTouchActionComponent>();
+    harness->RunFor(0.1);
+    Level()->isPaused = true;
+    ASSERT_EQ(harness->Tap("RecipeBookObject"), "");
+    harness->RunFor(0.5);
+    EXPECT_FALSE(IsOpen(kBook));
+    Level()->isPaused = false;
+    ASSERT_EQ(harness->Tap("RecipeBookObject"), "");
+    EXPECT_TRUE(RunUntilOpen(kBook));
+    EXPECT_TRUE(Level()->IsPaused());
 }
 
 TEST_F(RecipeBookTest, CoffeeShopsDishesAndDrinksFillOnePageLockedUntilTheirLevelNumber) {
@@ -188,6 +208,23 @@ TEST_F(RecipeBookTest, SkipMarksTheTutorialSkippedAndClosesTheCard) {
     Card().SkipTutorial();
     EXPECT_TRUE(tutorial->HasSkippedTutorial);
     EXPECT_TRUE(RunUntilOpen(kCard, false));
+}
+
+TEST_F(RecipeBookTest, TheMoreRecipesPopupOpensFromTheRestaurantsRecipeButtonAndCloses) {
+    auto* overview = engine::Engine::Current().FindObjectOfType<UI::PreGameView>(true);
+    ASSERT_NE(overview, nullptr);
+    overview->OpenRecipePanel();
+    ASSERT_TRUE(RunUntilOpen("GetMoreRecipesViewController"));
+    ASSERT_EQ(harness->Click("GetMoreRecipesViewController.closeButton"), "");
+    EXPECT_TRUE(RunUntilOpen("GetMoreRecipesViewController", false));
+}
+
+// No scene holds the missing-ingredient popup: asking for it changes nothing.
+TEST_F(RecipeBookTest, APopupNoSceneHoldsIsReportedAndNothingOpens) {
+    UI::OpenPopupIfPresent("RemainingRecipesViewController");
+    harness->RunFor(0.5);
+    EXPECT_FALSE(IsOpen("RemainingRecipesViewController"));
+    EXPECT_FALSE(ViewManager::GetInstance()->HasAnyViewOpened());
 }
 
 }  // namespace
