@@ -127,6 +127,8 @@ public:
     Models::PrestigeRewards GetRestaurantPrestigeRewardForCurrentLevel(std::int32_t currentLevel) const;
     RecipeStepStack GetRecipeStep(const Models::Text& recipeId) const;
     RecipeStepStack GetUpgradabablesStep(const Models::Text& recipeId) const;
+    // The picture of an upgradable at the player's level; absent (logged) when the content lacks it.
+    Models::Text PictureAtPlayerLevel(const Models::Text& key) const;
 
     // ---- picks from another restaurant's record (RestaurantManagerRandomPicks.cpp): answered on a
     // later frame, or never when that record cannot be loaded; the current record is left alone.
@@ -149,8 +151,6 @@ private:
                                       DishCallback callback);
     engine::Routine RandomUpgradableRoutine(Models::UpgradableType type, std::string restaurantId,
                                             std::int32_t chance, std::int32_t amount, PrizeCallback callback);
-    // The picture of an upgradable at the player's level; absent (logged) when the content lacks it.
-    Models::Text PictureAtPlayerLevel(const Models::Text& key) const;
     bool HasNormalLevelRecord(std::int32_t season, std::int32_t level) const;
 
     engine::Routine StartWhenProfileIsLoaded();

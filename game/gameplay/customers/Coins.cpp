@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
-#include "engine/input/Physics2D.h"
+#include "game/frame/input/TapOnCollider.h"
 
 namespace Brisolo::Gameplay {
 
@@ -43,14 +42,7 @@ void Coins::AddActionToButton(std::function<void()> action) {
 }
 
 void Coins::CheckForTouch() {
-    const engine::Input* input = engine::Input::Current();
-    if (!input || input->TouchCount() == 0) return;
-    const engine::Touch& touch = input->GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Ended) return;
-    if (!mainCamera) mainCamera.Reset(engine::Camera::Main());
-    if (!mainCamera || !boxCollider) return;
-    if (engine::Physics2D::OverlapPoint(mainCamera->ScreenToWorld(touch.position)) != boxCollider.Get())
-        return;
+    if (!FirstTouchEndedOn(boxCollider.Get(), mainCamera)) return;
     engine::Log::Debug("Touch Coins");
     if (fx) fx->gameObject().SetActive(false);
     if (OnClick) OnClick();

@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "engine/ui/FieldBinding.h"
-#include "game/audio/AudioManager.h"
-#include "game/frame/config/GameConstantsSounds.h"
-#include "game/frame/views/ViewManager.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/level/LevelClock.h"
+#include "game/gameplay/level/RecipeBookOpener.h"
 #include "game/progression/RestaurantManager.h"
 
 namespace Brisolo::Gameplay {
@@ -138,12 +136,7 @@ void GameplayHUD::AddCustomerHappy(int count) {
 }
 
 void GameplayHUD::OpenCookBook() {
-    ViewManager* views = ViewManager::GetInstance();
-    const GameplayManager* level = GameplayManager::GetInstance();
-    if (!views || views->HasAnyViewOpened() || !level || level->IsPaused() || !level->IsGameInited()) return;
-    if (auto* audio = Managers::AudioManager::GetInstance()) audio->PlaySound(GameConstants::SFX_BUTTON_IN);
-    // The recipe book belongs to a feature above the kitchen.
-    views->OpenViewController("RecipeBookViewController");
+    OpenRecipeBook();
 }
 
 void GameplayHUD::PauseGame() {

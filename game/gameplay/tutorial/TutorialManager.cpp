@@ -27,4 +27,9 @@ void TutorialManager::StartManager(const Models::RecipesModel& recipe) {
     if (GameplayManager* level = GameplayManager::GetInstance()) level->HandleStartGame();
 }
 
+void TutorialManager::StartTutorial(const Models::RecipesModel& recipe, bool) {
+    HasSkippedTutorial = false;
+    StartManager(recipe);
+}
+
 }  // namespace Brisolo::Gameplay

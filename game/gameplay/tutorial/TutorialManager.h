@@ -18,6 +18,7 @@ public:
     std::optional<TutorialStep> currentStep;
     bool canPauseGame = true;
     bool canDispenseBeverage = false;  // a tutorial level's drink machines brew once this is set
+    bool HasSkippedTutorial = false;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
@@ -28,6 +29,7 @@ public:
     // Plays the recipe's tutorial. No restaurant authors tutorial steps yet, so there is nothing to
     // play: the level is handed straight back to its normal start.
     void StartManager(const Models::RecipesModel& recipe);
+    void StartTutorial(const Models::RecipesModel& recipe, bool recipeGiven);
 
 protected:
     // Installs the tutorial gate the event bus and the restaurants ask.
