@@ -54,6 +54,8 @@ protected:
                 levels.push_back({.season = season, .level = level, .completed = true});
         world.Profile().scAmount = 1000;
         world.Profile().hcAmount = 0;
+        // The shop as a player who has been through the upgrade tutorial sees it.
+        world.Profile().upgradeTutorialComplete = true;
         SoundHook::Install([this](const std::string& sound) { sounds.push_back(sound); });
         Managers::StationRefresh::Install([this] { ++refreshes; });
         world.Run().RunFor(0.5);
