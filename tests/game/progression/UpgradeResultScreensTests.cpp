@@ -70,12 +70,7 @@ protected:
         if (auto* bus = Managers::NotificationManager::GetInstance()) bus->UnSubscribe(&listener);
     }
 
-    engine::SceneObject* Place(const std::string& prefab) {
-        std::string error;
-        auto document = world.Engine().Service<engine::DocumentSource>()->LoadDocument(prefab, error);
-        EXPECT_TRUE(document) << prefab << ": " << error;
-        return document ? engine::InstantiatePrefab(*document) : nullptr;
-    }
+    engine::SceneObject* Place(const std::string& prefab) { return world.PlacePrefab(prefab); }
     Managers::RestaurantSaveData& Shop() { return world.Record(FlowWorld::kCoffeeShop); }
     // A completed upgrade of `key` to `savedLevel`, as the completion leaves it.
     void Completed(const std::string& key, int savedLevel) {

@@ -39,11 +39,7 @@ protected:
         evolution = Place("ui/UpgradeEvolutionScreen")->GetComponent<UI::UpgradeEvolutionViewController>();
         Place("ui/CurrencyOfferPopup");
         ASSERT_TRUE(screen && evolution);
-        // Every level of the first seasons won, so every item is open.
-        auto& levels = world.Record(FlowWorld::kCoffeeShop).levelSaveDatas.emplace();
-        for (int season = 0; season < 3; ++season)
-            for (int level = 0; level < 10; ++level)
-                levels.push_back({.season = season, .level = level, .completed = true});
+        world.WinFirstSeasons(FlowWorld::kCoffeeShop);
         world.Profile().upgradeTutorialComplete = false;
         world.Profile().scAmount = 1000;
         world.Record(FlowWorld::kCoffeeShop).upgradeSaveData.reset();
@@ -54,12 +50,7 @@ protected:
         world.Run().RunFor(0.5);
     }
 
-    engine::SceneObject* Place(const std::string& prefab) {
-        std::string error;
-        auto document = world.Engine().Service<engine::DocumentSource>()->LoadDocument(prefab, error);
-        EXPECT_TRUE(document) << prefab << ": " << error;
-        return document ? engine::InstantiatePrefab(*document) : nullptr;
-    }
+    engine::SceneObject* Place(const std::string& prefab) { return world.PlacePrefab(prefab); }
     void Open(std::any parameter = {}) {
         ViewManager::GetInstance()->OpenViewController<UpgradeShopViewController>(std::move(parameter));
         world.Run().RunFor(0.8);
