@@ -17,6 +17,7 @@
 #include "game/progression/RestaurantManager.h"
 #include "game/progression/UpgradePopupGate.h"
 #include "game/progression/UpgradeProgress.h"
+#include "game/progression/upgrades/UpgradeShopViewController.h"
 #include "game/services/clients/ServiceClients.h"
 
 namespace Brisolo::Managers {
@@ -128,7 +129,7 @@ void PlayerManager::CheckForCompletedUpgrades() {
     ViewManager* views = ViewManager::GetInstance();
     if (!views || (views->HasAnyViewOpened() && !views->IsViewOpened(ViewType(kUpgradeShopViewController))))
         return;
-    if (!UpgradePopupGate::HubAllows()) return;
+    if (UI::UpgradeShopViewController::IsTutorialActive() || !UpgradePopupGate::HubAllows()) return;
     engine::Log::Info("Opening upgrade completed.");
     views->PopViewController(ViewType(kUpgradeFinishedViewController));
 }

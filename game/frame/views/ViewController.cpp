@@ -68,12 +68,7 @@ void ViewController::OpenView() {
         OnOpen();
         return;
     }
-    if (!overrideViewManager) {
-        if (const ViewManager* manager = ViewManager::GetInstance()) {
-            openTweenTime = manager->openTweenTime;
-            openTweenType = manager->openTweenType;
-        }
-    }
+    TakeManagerOpenTween();
     // The first steps run now rather than on the sequence's first frame: the view must count as
     // open at once, or the manager would open the next queued request in the coming frame.
     OnStartOpenAnimation();
@@ -84,15 +79,26 @@ void ViewController::OpenView() {
     sequence.AppendCallback([this] { OnAnimationEnd(); });
 }
 
+void ViewController::TakeManagerOpenTween() {
+    if (overrideViewManager) return;
+    if (const ViewManager* manager = ViewManager::GetInstance()) {
+        openTweenTime = manager->openTweenTime;
+        openTweenType = manager->openTweenType;
+    }
+}
+
+void ViewController::TakeManagerCloseTween() {
+    if (overrideViewManager) return;
+    if (const ViewManager* manager = ViewManager::GetInstance()) {
+        closeTweenTime = manager->closeTweenTime;
+        closeTweenType = manager->closeTweenType;
+    }
+}
+
 void ViewController::CloseView(bool animatedClose, std::function<void()> callback, bool closewithDelay) {
     if (!viewContent) return;
     if (animatedClose) {
-        if (!overrideViewManager) {
-            if (const ViewManager* manager = ViewManager::GetInstance()) {
-                closeTweenTime = manager->closeTweenTime;
-                closeTweenType = manager->closeTweenType;
-            }
-        }
+        TakeManagerCloseTween();
         EnableContentButtons(*viewContent, false);
         engine::Sequence sequence = engine::Tweens().NewSequence(this);
         sequence.AppendCallback([this] { OnStartCloseAnimation(); });

@@ -85,6 +85,14 @@ public:
     engine::Vec2 GetTeweenPosition();
 
 protected:
+    // Unless the view overrides the manager, the manager's open (or close) time and easing.
+    void TakeManagerOpenTween();
+    void TakeManagerCloseTween();
+    // The last steps of an animated close: fade, OnClose, the arrival check, the callback, then hidden.
+    void EndAnimatedClose(const std::function<void()>& callback);
+    // One frame after a close: tells the manager when no view is left open. A view may replace it.
+    virtual void StartArrivalCheck();
+
     bool isViewOpenned = false;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::RectTransform> contentRect;
@@ -95,8 +103,6 @@ private:
     // Moves the content to `position` as part of `sequence` (just waits when it has no rectangle).
     void AppendSlide(engine::Sequence& sequence, engine::Vec2 position, float seconds, engine::Ease ease);
     void FinishCloseAtOnce();
-    void EndAnimatedClose(const std::function<void()>& callback);
-    void StartArrivalCheck();
     engine::Routine ArrivalCheck();
 };
 

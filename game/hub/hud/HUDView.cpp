@@ -19,6 +19,7 @@
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/progression/UpgradePopupGate.h"
+#include "game/progression/upgrades/HubPrestigeHooks.h"
 #include "game/services/social/SocialLoginManager.h"
 
 namespace Brisolo::UI {
@@ -119,6 +120,18 @@ void HUDView::OnInitialize() {
     Gameplay::LevelHooks::InstallHideHud([] {
         if (HUDView* hud = GetInstance()) hud->ToggleVisibility(false);
     });
+    HubPrestigeHooks::Install({.prestigeUpdate =
+                                   [] {
+                                       if (HUDView* hud = GetInstance()) {
+                                           hud->UIPrestigeUpdatesAndEffects();
+                                           hud->BlockPlayGameOnLevelUP();
+                                       }
+                                   },
+                               .queueEffect =
+                                   [](const CollectFXParticlesData& request) {
+                                       if (HUDView* hud = GetInstance())
+                                           hud->pendingFeedbacks.push_back(request);
+                                   }});
     Managers::UpgradePopupGate::Install([] {
         const HUDView* hud = GetInstance();
         return hud && hud->IsEnabled;

@@ -21,6 +21,8 @@
 #include "game/progression/UpgradeShopItem.h"
 #include "game/progression/UpgradeTimerText.h"
 #include "game/progression/upgrades/ShowObject.h"
+#include "game/progression/upgrades/UpgradeEvolutionViewController.h"
+#include "game/progression/upgrades/UpgradeShopView.h"
 
 namespace Brisolo::UI {
 namespace {
@@ -49,6 +51,11 @@ std::string LocalizedName(const Models::Upgradable& upgradable) {
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
+}
+
+std::string Localized(const std::string& key) {
+    const auto* texts = LocalizationSystem::LocalizationManager::GetInstance();
+    return texts ? texts->GetTextByKey(key) : key;
 }
 
 }  // namespace
@@ -184,8 +191,18 @@ std::string SectionShop::CurrentKey() const {
     return currentUpgradable ? currentUpgradable->key.value_or("") : std::string();
 }
 
-void SectionShop::OpenUpgrade(const Models::Upgradable& upgradable, int) {
+void SectionShop::OpenUpgrade(const Models::Upgradable& upgradable, int index) {
     Bind();
+    if (index >= 0) {
+        // A tap during the tutorial: only the stations' first item, and only when the tutorial asks.
+        if (auto* shop = gameObject().GetComponentInParent<UpgradeShopView>(); shop && shop->TutorialActive) {
+            const auto shops = shop->sectionShops();
+            if (index != 0 || !shop->IsStep1() || shop->firstButtonClicked || shops.empty() ||
+                shops.front() != this)
+                return;
+            shop->FirstButton();
+        }
+    }
     auto* player = Managers::PlayerManager::GetInstance();
     const auto* restaurants = Restaurants();
     if (!player || !restaurants) return;
@@ -269,6 +286,9 @@ void SectionShop::OpenUpgrade(const Models::Upgradable& upgradable, int) {
     SetText(xpEarnText, "+" + std::to_string(shown.xpReward));
     ShowPrice(scPrice, scPriceText, shown.softPrice);
     ShowPrice(hcPrice, hcPriceText, shown.hardPrice);
+    const auto* shop = gameObject().GetComponentInParent<UpgradeShopView>();
+    if (shop && shop->TutorialActive && shown.softPrice >= 1)
+        SetText(scPriceText, Localized(freePriceLocaleKey));
 }
 
 void SectionShop::ShowPrice(const engine::Ref<engine::SceneObject>& group,
@@ -305,7 +325,18 @@ void SectionShop::UpgradeSkill() {
         engine::Log::Error("\"{}\" has no price for level {}", CurrentKey(), level);
         return;
     }
+    auto* shop = gameObject().GetComponentInParent<UpgradeShopView>();
+    if (shop && shop->TutorialActive && !shop->IsStep3()) return;
     const auto& price = prices[static_cast<std::size_t>(level)];
+    if (shop && shop->TutorialActive && !economy->CheckCurrency(price.softCurrency, price.hardCurrency)) {
+        // The wallet opened the shop; the tutorial stays at this step, and the close button now works.
+        shop->purchaseRefused = true;
+        return;
+    }
+    if (shop && shop->TutorialActive) {
+        BuyForTutorial(*currentUpgradable, restaurantId);
+        return;
+    }
     if (economy->ScAmount() < price.softCurrency) {
         OfferMissing(Currency::SC, price.softCurrency - economy->ScAmount());
         return;
@@ -332,6 +363,27 @@ void SectionShop::UpgradeSkill() {
     ShowObject(hcPrice, false);
     ShowObject(maxUpgradeContent, false);
     currentDateTime = Managers::JsonDateTime::FromText(player->GetUpgradeTime(restaurantId, CurrentKey()));
+}
+
+void SectionShop::BuyForTutorial(const Models::Upgradable& upgradable, const std::string& restaurantId) {
+    SoundHook::Play(kSFXUpgrade);
+    if (!Managers::UpgradeShopItem::Buy(upgradable, restaurantId, LocalizedName(upgradable), true)) return;
+    isCountingTime = false;
+    if (auto* shop = gameObject().GetComponentInParent<UpgradeShopView>()) shop->UpgradeButton();
+    if (ViewManager* views = ViewManager::GetInstance())
+        views->PopViewController<UpgradeEvolutionViewController>();
+    OpenUpgrade(Models::Upgradable(upgradable), -1);
+}
+
+void SectionShop::ToggleAllButtonsInteraction(bool value) {
+    for (const auto& button : buttonsList)
+        if (button) button->ToggleInteraction(value);
+}
+
+void SectionShop::ToggleLockedButtonForTutorial(int buttonIndex, bool value) {
+    if (buttonIndex < 0 || static_cast<std::size_t>(buttonIndex) >= buttonsList.size()) return;
+    if (const auto& button = buttonsList[static_cast<std::size_t>(buttonIndex)])
+        button->ToggleInteraction(value);
 }
 
 void SectionShop::OfferMissing(Currency currency, int missing) {

@@ -37,6 +37,7 @@ public:
     static constexpr const char* levelUnlocked = "levelUnlocked";
     static constexpr const char* item = "item";
     static constexpr const char* kAccelerateVideoView = "AccelerateUpgradeVideoViewController";
+    static constexpr const char* freePriceLocaleKey = "UpgradeFreePriceLocaleKey";
 
     engine::Ref<engine::SceneObject> panel;
     engine::Ref<LocalizationSystem::LocalizationComponent> sectionName;
@@ -96,6 +97,8 @@ public:
     void UpdateSelectedButton(const std::string& key);
     void ResetValues();
     void PlayButtonSound();
+    void ToggleAllButtonsInteraction(bool value);
+    void ToggleLockedButtonForTutorial(int buttonIndex, bool value);
 
 private:
     // Panels of a hidden section are filled before they ever wake.
@@ -108,6 +111,8 @@ private:
     void ShowPicture(const engine::Ref<engine::Image>& image, const Models::Text& spriteName);
     void OfferMissing(Currency currency, int missing);
     std::string CurrentKey() const;
+    // The tutorial's purchase: free, finished at once, and shown by the evolution presentation.
+    void BuyForTutorial(const Models::Upgradable& upgradable, const std::string& restaurantId);
     bool bound_ = false;
 };
 

@@ -14,6 +14,7 @@ namespace Brisolo::UI {
 ENGINE_REGISTER_COMPONENT(UpgradeShopView) {
     type.Method("CloseView", &UpgradeShopView::CloseView);
     type.Method("PlayButtonSound", &UpgradeShopView::PlayButtonSound);
+    type.Method("NextStep", &UpgradeShopView::NextStep);
 }
 
 void UpgradeShopView::VisitFields(engine::FieldVisitor& visitor) {
@@ -26,6 +27,20 @@ void UpgradeShopView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("scObject", scObject);
     visitor.Field("hcObject", hcObject);
     visitor.Field("closeButton", closeButton);
+    visitor.Field("upgradeTutorialRecipe", upgradeTutorialRecipe);
+    visitor.Field("tutorialObjects", tutorialObjects);
+    visitor.Field("characterText", characterText);
+    visitor.Field("characterConversationAnimator", characterConversationAnimator);
+    visitor.Field("spotlightObjectAnimator", spotlightObjectAnimator);
+    visitor.Field("speed", speed);
+    visitor.Field("ovenHolder", ovenHolder);
+    visitor.Field("upgradeButtonHolder", upgradeButtonHolder);
+    visitor.Field("bigImageHolder", bigImageHolder);
+    visitor.Field("nextButton", nextButton);
+    visitor.Field("spotlightObject", spotlightObject);
+    visitor.Field("spotlightShapes", spotlightShapes);
+    visitor.Field("characterBalloon", characterBalloon);
+    visitor.Field("balloonPoses", balloonPoses);
 }
 
 void UpgradeShopView::Awake() {
@@ -35,7 +50,8 @@ void UpgradeShopView::Awake() {
 void UpgradeShopView::Bind() {
     if (bound_) return;
     bound_ = true;
-    engine::BindFieldsByName(*this);
+    // The tutorial's animations are optional: without them the spotlight and balloon move by data.
+    engine::BindFieldsByName(*this, {"characterConversationAnimator", "spotlightObjectAnimator"});
     if (closeButton) {
         closeButton->onClick.Clear();
         closeButton->onClick.Subscribe(*this, [this] { CloseView(); });
@@ -101,6 +117,7 @@ void UpgradeShopView::Init(const std::vector<Models::Upgradable>& upgradables) {
 }
 
 void UpgradeShopView::ChangeSectionSelected(SectionButton& sectionSelected) {
+    if (TutorialActive && !(CurrentStep() && CurrentStep()->isSectionChanger)) return;
     PlayButtonSound();
     for (SectionButton* tab : Tabs()) tab->UnpressSection();
     sectionSelected.PressSection();
@@ -150,6 +167,7 @@ void UpgradeShopView::ResetValues() {
 }
 
 void UpgradeShopView::CloseView() {
+    if (!TutorialAllowsClose()) return;
     SoundHook::Play(kSFXButtonOut);
     if (ViewManager* views = ViewManager::GetInstance())
         views->CloseViewController<UpgradeShopViewController>(true);

@@ -1,8 +1,12 @@
 #pragma once
 // The upgrade shop's widgets: three tabs over the stations, ingredients and decorations sections,
 // the coin and gem counters (shown once the screen has opened, counting toward the wallet) and the
-// close button.
+// close button. The first restaurant's upgrade tutorial runs on it (UpgradeShopViewTutorial.cpp): a
+// guide's balloon, a spotlight and gates that accept only what the current step asks for.
+#include <string>
 #include <vector>
+
+#include "engine/anim/Animator.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,8 +14,10 @@
 #include "engine/ui/Button.h"
 #include "game/content/Upgradable.h"
 #include "game/frame/widgets/CurrencyDisplay.h"
+#include "game/localization/LocalizationComponent.h"
 #include "game/progression/upgrades/SectionButton.h"
 #include "game/progression/upgrades/SectionShop.h"
+#include "game/progression/upgrades/UpgradeTutorialRecipe.h"
 
 namespace Brisolo::UI {
 
@@ -28,6 +34,38 @@ public:
     engine::Ref<engine::SceneObject> scObject;
     engine::Ref<engine::SceneObject> hcObject;
     engine::Ref<engine::Button> closeButton;
+
+    // ---- the upgrade tutorial
+    std::string upgradeTutorialRecipe;  // the steps' asset
+    bool TutorialActive = false;
+    std::vector<UpgradeTutorialStep> steps;
+    int currentStep = -1;
+    bool firstButtonClicked = false;
+    bool upgradeButtonClicked = false;
+    // A purchase refused for want of coins lets the close button end the tutorial, unfinished.
+    bool purchaseRefused = false;
+    engine::Ref<engine::SceneObject> tutorialObjects;
+    engine::Ref<LocalizationSystem::LocalizationComponent> characterText;
+    engine::Ref<engine::Animator> characterConversationAnimator;
+    int animatorState = -1;
+    std::string openRightUp = "openRightUp";
+    std::string openRightMiddle = "openRightMiddle";
+    std::string openRightDown = "openRightDown";
+    std::string openLeft = "openLeft";
+    engine::Ref<engine::Animator> spotlightObjectAnimator;
+    std::string triggerName;
+    engine::Vec2 target{0, 0};
+    float speed = 0.5f;
+    engine::Ref<engine::SceneObject> ovenHolder;
+    engine::Ref<engine::SceneObject> upgradeButtonHolder;
+    engine::Ref<engine::SceneObject> bigImageHolder;
+    engine::Ref<engine::Button> nextButton;
+    // Without animations behind the triggers: the spotlight takes the size of the shape's object (by
+    // SpotlightSize) and the balloon the place of the pose's object (right up, middle, down, left).
+    engine::Ref<engine::SceneObject> spotlightObject;
+    std::vector<engine::Ref<engine::SceneObject>> spotlightShapes;
+    engine::Ref<engine::SceneObject> characterBalloon;
+    std::vector<engine::Ref<engine::SceneObject>> balloonPoses;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
     void Awake() override;
@@ -48,7 +86,25 @@ public:
     void CloseView();
     void PlayButtonSound();
 
+    void PlayTutorial();
+    void NextStep();
+    bool IsStep1() const { return currentStep == 1; }
+    bool IsStep3() const { return currentStep == 3; }
+    void FirstButton();
+    void UpgradeButton();
+    void ToggleInteractionOnAllSectionShops(bool value);
+    void SetLockedUpgradableButtonForTutorial(int shopIndex, int buttonIndex, bool value);
+    void SetSpotlight(SpotlightSize size, SpotlightObjects focus);
+    void SetText(const std::string& localizationKey, bool isUp, bool isMiddle, bool isDown, bool isRight);
+    // The step shown, or null outside the steps.
+    const UpgradeTutorialStep* CurrentStep() const;
+    // Whether the close button may close the shop now (a tutorial step may first move on or end).
+    bool TutorialAllowsClose();
+
 private:
+    void FinishTutorial();
+    void ShowShopAgain();
+    void EndTutorialUnfinished();
     std::vector<SectionButton*> Tabs() const;
     void Bind();
     bool bound_ = false;

@@ -10,9 +10,10 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/frame/config/GameConfiguration.h"
 #include "game/frame/save/SaveEnvelope.h"
-#include "game/progression/save/SaveGameManager.h"
 #include "game/frame/save/SavePaths.h"
 #include "game/frame/views/ViewManager.h"
+#include "game/progression/records/LevelSaveData.h"
+#include "game/progression/save/SaveGameManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Brisolo::flow_test {
@@ -144,6 +145,20 @@ engine::Json FlowWorld::SavedRestaurant(const std::string& id) const {
     for (const engine::Json& record : json.Value()["playerData"]["restaurantSaveDataList"])
         if (record.value("restaurantId", std::string{}) == id) return record;
     return {};
+}
+
+engine::SceneObject* FlowWorld::PlacePrefab(const std::string& prefab) {
+    std::string error;
+    auto document = Engine().Service<engine::DocumentSource>()->LoadDocument(prefab, error);
+    EXPECT_TRUE(document) << prefab << ": " << error;
+    return document ? engine::InstantiatePrefab(*document) : nullptr;
+}
+
+void FlowWorld::WinFirstSeasons(const std::string& restaurantId) {
+    auto& levels = Record(restaurantId).levelSaveDatas.emplace();
+    for (int season = 0; season < 3; ++season)
+        for (int level = 0; level < 10; ++level)
+            levels.push_back({.season = season, .level = level, .completed = true});
 }
 
 CountingView& FlowWorld::MakeView(const std::string& name) {

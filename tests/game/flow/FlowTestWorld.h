@@ -69,6 +69,10 @@ public:
     bool RunUntilSwitchEnds(double timeoutSeconds = 30);
 
     CountingView& MakeView(const std::string& name);
+    // A prefab placed in the loaded scenes; null (a failed expectation) when it does not load.
+    engine::SceneObject* PlacePrefab(const std::string& prefab);
+    // Every level of the first three seasons won in `restaurantId`, so every item is open.
+    void WinFirstSeasons(const std::string& restaurantId);
 
     const std::vector<std::string>& LoadedGuids() const { return loadedGuids_; }
     const std::vector<std::string>& FinishedGuids() const { return finishedGuids_; }

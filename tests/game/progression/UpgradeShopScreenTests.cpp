@@ -47,24 +47,17 @@ protected:
         screen = Place("ui/UpgradeShopScreen")->GetComponent<UpgradeShopViewController>();
         ASSERT_NE(screen, nullptr);
         offer = Place("ui/CurrencyOfferPopup")->GetComponent<UI::CurrencyOfferViewController>();
-        // Every level of the first seasons won, so every item is open.
-        auto& levels = world.Record(FlowWorld::kCoffeeShop).levelSaveDatas.emplace();
-        for (int season = 0; season < 3; ++season)
-            for (int level = 0; level < 10; ++level)
-                levels.push_back({.season = season, .level = level, .completed = true});
+        world.WinFirstSeasons(FlowWorld::kCoffeeShop);
         world.Profile().scAmount = 1000;
         world.Profile().hcAmount = 0;
+        // The shop as a player who has been through the upgrade tutorial sees it.
+        world.Profile().upgradeTutorialComplete = true;
         SoundHook::Install([this](const std::string& sound) { sounds.push_back(sound); });
         Managers::StationRefresh::Install([this] { ++refreshes; });
         world.Run().RunFor(0.5);
     }
 
-    engine::SceneObject* Place(const std::string& prefab) {
-        std::string error;
-        auto document = world.Engine().Service<engine::DocumentSource>()->LoadDocument(prefab, error);
-        EXPECT_TRUE(document) << prefab << ": " << error;
-        return document ? engine::InstantiatePrefab(*document) : nullptr;
-    }
+    engine::SceneObject* Place(const std::string& prefab) { return world.PlacePrefab(prefab); }
     void Open(std::any parameter = {}) {
         ViewManager::GetInstance()->OpenViewController<UpgradeShopViewController>(std::move(parameter));
         world.Run().RunFor(0.8);
