@@ -1,19 +1,23 @@
 #include "engine/storage/JsonWriter.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
 
-// Text beyond ASCII goes through the library's own writer, which also mends invalid UTF-8 the way
-// DumpJson does.
-bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
+// What each byte needs in a JSON string: 0 nothing, 1 an escape, 2 the library's writer (beyond ASCII).
+constexpr auto kByteClass = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 0x20; ++c) classes[c] = 1;
+    classes['"'] = 1;
+    classes['\\'] = 1;
+    for (int c = 0x80; c < 0x100; ++c) classes[c] = 2;
+    return classes;
+}();
 
 }  // namespace
 
@@ -62,14 +66,23 @@ void JsonWriter::String(std::string_view text) {
 }
 
 void JsonWriter::Escaped(std::string_view text) {
-    if (!IsAscii(text)) {
-        out_ += nlohmann::ordered_json(text).dump(-1, ' ', false,
-                                                  nlohmann::ordered_json::error_handler_t::replace);
-        return;
-    }
     static constexpr char kHex[] = "0123456789abcdef";
+    const std::size_t start = out_.size();
     out_ += '"';
-    for (char c : text) {
+    std::size_t plainFrom = 0;  // plain bytes are copied in runs
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (kByteClass[c] == 0) continue;
+        if (kByteClass[c] == 2) {
+            // Text beyond ASCII goes through the library's own writer, which also mends invalid UTF-8
+            // the way DumpJson does.
+            out_.resize(start);
+            out_ += nlohmann::ordered_json(text).dump(-1, ' ', false,
+                                                      nlohmann::ordered_json::error_handler_t::replace);
+            return;
+        }
+        out_.append(text.data() + plainFrom, at - plainFrom);
+        plainFrom = at + 1;
         switch (c) {
             case '"':
                 out_ += "\\\"";
@@ -93,15 +106,12 @@ void JsonWriter::Escaped(std::string_view text) {
                 out_ += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out_ += "\\u00";
-                    out_ += kHex[c >> 4];
-                    out_ += kHex[c & 0xF];
-                } else {
-                    out_ += c;
-                }
+                out_ += "\\u00";
+                out_ += kHex[c >> 4];
+                out_ += kHex[c & 0xF];
         }
     }
+    out_.append(text.data() + plainFrom, text.size() - plainFrom);
     out_ += '"';
 }
 

@@ -1,6 +1,7 @@
 #include "game/frame/save/SaveEnvelope.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -37,6 +38,13 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
         std::uint8_t high = 0xBF;  // allowed range of the second byte
         if (lead < 0x80) {
             ++at;
+            // Runs of ASCII, almost all of a save, are passed eight bytes at a time.
+            while (at + sizeof(std::uint64_t) <= text.size()) {
+                std::uint64_t word;
+                std::memcpy(&word, text.data() + at, sizeof word);
+                if ((word & 0x8080808080808080ull) != 0) break;
+                at += sizeof word;
+            }
             continue;
         } else if (lead >= 0xC2 && lead <= 0xDF) {
             length = 2;

@@ -50,7 +50,7 @@ std::string Streamed(const Every& record) {
 }
 
 TEST(JsonStreamTest, TheWriterMakesTheBytesOfTheTree) {
-    std::vector<Every> records(6);
+    std::vector<Every> records(7);
     records[1].flag = false;
     records[1].count = std::numeric_limits<int>::min();
     records[1].big = std::numeric_limits<std::int64_t>::max();
@@ -75,6 +75,7 @@ TEST(JsonStreamTest, TheWriterMakesTheBytesOfTheTree) {
     records[5].ratio = std::numeric_limits<float>::infinity();
     records[5].precise = 5e-324;
     records[5].inner.key = "{\"value\":638457228000000000}";
+    records[6].text = "tab \t quote \" then caf\xC3\xA9";  // escapes first, then text beyond ASCII
     for (const Every& record : records) EXPECT_EQ(Streamed(record), DumpJson(Json(record)));
 }
 

@@ -79,6 +79,10 @@ TEST(SaveEnvelopeTest, RefusesEveryDeviationFromTheWrittenForm) {
         {"overlong UTF-8", Envelope("\x02", "\xC0\xAF"), "UTF-8"},
         {"UTF-8 surrogate", Envelope("\x03", "\xED\xA0\x80"), "UTF-8"},
         {"cut UTF-8 sequence", Envelope("\x02", "\xE2\x82"), "UTF-8"},
+        {"bad byte after a long ASCII run", Envelope("\x14", std::string(19, 'a') + "\xFF"), "at byte 19"},
+        {"overlong form after ASCII and valid text",
+         Envelope("\x16", std::string(9, 'a') + "caf\xC3\xA9" + std::string(6, 'b') + "\xC0\xAF"),
+         "at byte 20"},
     };
     for (const BadCase& c : cases) {
         auto read = SaveEnvelope::Unwrap(c.bytes);
