@@ -1,0 +1,1 @@
+return {{ {restaurantId = "CoffeeShop", name = "CoffeeShopLocaleKey", unlockSCPrice = 5} }}
