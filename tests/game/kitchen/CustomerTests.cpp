@@ -18,6 +18,7 @@
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
+#include "tests/game/kitchen/TutorialStepFixture.h"
 
 namespace Brisolo::Gameplay::kitchen_test {
 namespace {
@@ -287,9 +288,9 @@ TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
     };
     const std::vector<Case> cases = {
         {"no step", std::nullopt, false},
-        {"another station's step", TutorialStep{"oven", EStepType::WaitNormalProcess, 1}, false},
-        {"an interact step", TutorialStep{"oven", EStepType::InteractObject, 1}, true},
-        {"a step naming the chair", TutorialStep{"customerChair", EStepType::GetCoin, 2}, true},
+        {"another station's step", TutorialProbe(EStepType::WaitNormalProcess, "oven", 1), false},
+        {"an interact step", TutorialProbe(EStepType::InteractObject, "oven", 1), true},
+        {"a step naming the chair", TutorialProbe(EStepType::GetCoin, "customerChair", 2), true},
     };
     StartLevel();
     while (manager->orders.size() < cases.size()) manager->orders.push_back(manager->orders.front());
@@ -302,7 +303,11 @@ TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
         ASSERT_NE(waiting, nullptr);
         CustomerChairBehaviour& chair = *waiting;
         tutorial->IsTutorialActive = true;
-        tutorial->currentStep = c.step;
+        if (c.step) {
+            PlayOnlyStep(*tutorial, *c.step);
+        } else {
+            tutorial->activeTutorialRecipe.reset();
+        }
         HandCoffee(chair);
         ASSERT_TRUE(RunUntil([&] { return chair.customerCoins.Get() != nullptr; }, 3));
         EXPECT_EQ(chair.customerCoins->ShownIndex(), 2);  // never the coin-rain heap in a tutorial
