@@ -42,6 +42,7 @@ ENGINE_REGISTER_COMPONENT(TutorialManager) {
     type.Method("StartGamePlayManager", &TutorialManager::StartGamePlayManager);
     type.Method("GoToNextStep", &TutorialManager::GoToNextStep);
     type.Method("TutorialButton", &TutorialManager::TutorialButton);
+    type.Method("FinishTutorial", &TutorialManager::FinishTutorial);
 }
 
 void TutorialManager::OnInitialize() {
@@ -107,6 +108,12 @@ void TutorialManager::StartManager(const Models::RecipesModel& recipe) {
     }
     engine::Log::Debug("level: {} season: {}", currentLevel, currentSeason);
     if (!restaurants || !restaurants->HasRecipeData()) return;
+    if (currentLevel != 0 && !HasScreen(kNewRecipeCard)) {
+        // Only the card starts a later level's tutorial: without it the level starts as usual.
+        engine::Log::Error("The screen {} is missing: the level starts without its tutorial", kNewRecipeCard);
+        if (GameplayManager* level = GameplayManager::GetInstance()) level->StartWithStartBanner();
+        return;
+    }
     const std::string key = restaurants->GetTutorialRecipesData().value_or("");
     auto* catalog = engine::Engine::Current().Service<engine::AssetCatalog>();
     if (catalog && catalog->Find(key)) {
@@ -178,13 +185,17 @@ void TutorialManager::DelayedOpen() {
     if (!OpenByName(kNewRecipeCard)) StartTutorial(levelRecipe_, true);
 }
 
+bool TutorialManager::HasScreen(const std::string& typeName) {
+    const ViewManager* views = ViewManager::GetInstance();
+    return views && views->GetViewController(ViewType(typeName));
+}
+
 bool TutorialManager::OpenByName(const std::string& typeName) const {
-    ViewManager* views = ViewManager::GetInstance();
-    if (!views || !views->GetViewController(ViewType(typeName))) {
+    if (!HasScreen(typeName)) {
         engine::Log::Warning("The screen {} is missing: the tutorial goes on without it", typeName);
         return false;
     }
-    views->OpenViewController(ViewType(typeName), std::any(levelRecipe_));
+    ViewManager::GetInstance()->OpenViewController(ViewType(typeName), std::any(levelRecipe_));
     return true;
 }
 

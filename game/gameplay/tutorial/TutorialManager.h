@@ -98,6 +98,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void CollectStations();
+    static bool HasScreen(const std::string& typeName);
     bool OpenByName(const std::string& typeName) const;
     std::string RestaurantId() const;
     TutorialActions* Actions() const;
