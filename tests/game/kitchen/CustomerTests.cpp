@@ -200,7 +200,7 @@ TEST_F(CustomerTest, PatienceStandsStillDuringATutorialAndTheCustomerStaysHappy)
     StartLevel();
     Customer* customer = WaitForOrder(*chairs[0]);
     ASSERT_NE(customer, nullptr);
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     tutorial->IsTutorialActive = true;
     const float left = customer->waitingTime;
     RunFor(customer->realWaitingTime + 5);
@@ -295,7 +295,7 @@ TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
     StartLevel();
     while (manager->orders.size() < cases.size()) manager->orders.push_back(manager->orders.front());
     manager->totalCustomers = static_cast<int>(cases.size());  // the level waits for all of them
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tutorial->IsTutorialActive = false;

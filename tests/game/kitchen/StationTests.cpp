@@ -64,7 +64,7 @@ TEST_F(StationTest, ARedMarkGoesAfterHalfASecondAndTheLevelEndHidesEveryMark) {
 }
 
 TEST_F(StationTest, InATutorialOnlyTheStationTheStepNamesIsQueued) {
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     tutorial->IsTutorialActive = true;
     PlayOnlyStep(*tutorial, TutorialProbe(EStepType::InteractObject, "oven", 2));
     level->isGameInited = false;
@@ -105,7 +105,7 @@ TEST_F(StationTest, TheBehaviourBindsItsUseAndRelocksAtEveryRefresh) {
 }
 
 TEST_F(StationTest, TheTutorialBurnDialStopsAtHalfAndSendsOneNotice) {
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     engine::SceneObject& dial = run->Engine().CreateObject("Dial", &oven->gameObject());
     auto* cronometer = dial.AddComponent<CronometerBehaviour>();
     cronometer->redFiller.Reset(dial.AddComponent<engine::Image>());

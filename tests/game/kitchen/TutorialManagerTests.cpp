@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "game/gameplay/tutorial/TutorialActions.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/services/analytics/AttributionManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
+#include "tests/game/kitchen/TutorialStepFixture.h"
 #include "tests/game/services/RecordingClients.h"
 
 namespace Brisolo::Gameplay::kitchen_test {
@@ -26,11 +26,9 @@ protected:
         calls = Services::testing::InstallRecordingSinks(run->Engine());
         run->Engine().CreateObject("Attribution").AddComponent<Managers::AttributionManager>();
         level = &PlaceLevel();
-        engine::SceneObject& object = run->Engine().CreateObject("Tutorial");
-        tutorial = object.AddComponent<TutorialManager>();
-        object.AddComponent<TutorialActions>();
-        tutorial->spotlightObject.Reset(&run->Engine().CreateObject("Spotlight"));
-        tutorial->characterObject.Reset(&run->Engine().CreateObject("Balloon"));
+        tutorial = LevelTutorial(run->Engine());  // the level's, with its spotlight and balloon
+        ASSERT_NE(tutorial->spotlightObject.Get(), nullptr);
+        ASSERT_NE(tutorial->characterObject.Get(), nullptr);
         tutorial->tutorialRecipesData.restauranttId = "CoffeeShop";
         run->Step();
     }

@@ -1,8 +1,15 @@
 #pragma once
-// Puts a running tutorial on one step, as the kitchen sees it between probes.
+// The level's tutorial manager (one comes with the level prefab), and a running tutorial put on one
+// step, as the kitchen sees it between probes.
+#include "engine/core/Engine.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 
-namespace Brisolo::Gameplay::kitchen_test {
+namespace Brisolo::Gameplay {
+
+inline TutorialManager* LevelTutorial(engine::Engine& engine) {
+    if (TutorialManager* placed = TutorialManager::GetInstance()) return placed;
+    return engine.CreateObject("Tutorial").AddComponent<TutorialManager>();
+}
 
 inline void PlayOnlyStep(TutorialManager& tutorial, TutorialStep step) {
     TutorialRecipe recipe;
@@ -11,4 +18,4 @@ inline void PlayOnlyStep(TutorialManager& tutorial, TutorialStep step) {
     tutorial.currentStep = 0;
 }
 
-}  // namespace Brisolo::Gameplay::kitchen_test
+}  // namespace Brisolo::Gameplay
