@@ -176,6 +176,10 @@ void GameplayManager::HandleStartGame() {
         Invoke("StartManagers", 0.5f);
         return;
     }
+    StartWithStartBanner();
+}
+
+void GameplayManager::StartWithStartBanner() {
     Invoke("PlayStartAnimation", 2.0f);
     Invoke("StartManagers", 4.5f);
 }

@@ -88,6 +88,8 @@ public:
     void InitGame();
     void HandleTutorial(const Models::RecipesModel& recipe);
     void HandleStartGame();
+    // The start of a level without a tutorial: the start banner, then play.
+    void StartWithStartBanner();
     void PlayStartAnimation();
     void PlayBGM();
     void StartManagers();

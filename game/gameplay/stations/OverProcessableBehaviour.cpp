@@ -52,6 +52,7 @@ void OverProcessableBehaviour::ResetValues() {
     processing = false;
     overProcessing = false;
     isItemOverProcessed = false;
+    burnTimedInTutorial = false;
     RemoveProcess(false);
 }
 
@@ -153,6 +154,7 @@ void OverProcessableBehaviour::AdvanceTimer() {
         RemoveProcessImage();
     }
     if (!overProcessing) return;
+    RestartBurnAfterTutorial();
     processTime -= StationFrameTime();
     UpdateCronometer(true, processTime, static_cast<float>(upgradableLevelInfo.overProcessTime));
     if (processTime >= 0) return;
@@ -169,9 +171,24 @@ void OverProcessableBehaviour::AdvanceTimer() {
     SetAnimation(animator.Get(), "idle");
 }
 
+void OverProcessableBehaviour::RestartBurnAfterTutorial() {
+    if (TutorialIsActive()) {
+        burnTimedInTutorial = true;
+        return;
+    }
+    if (!burnTimedInTutorial) return;
+    // Its time ran out under the tutorial's rules: burning it on the first frame after would lose
+    // a level with the no-burned-food goal at once.
+    burnTimedInTutorial = false;
+    processTime = static_cast<float>(upgradableLevelInfo.overProcessTime);
+    if (interactableObject) interactableObject->isProcessingInteraction = false;
+    ShowCronometer(true);
+}
+
 void OverProcessableBehaviour::OverProcess() {
     SetAnimation(animator.Get(), "ready_idle");
     overProcessing = true;
+    burnTimedInTutorial = false;
     processTime = static_cast<float>(upgradableLevelInfo.overProcessTime);
     stopTimer = false;
     ShowCronometer(true);

@@ -28,6 +28,7 @@ public:
     bool processing = false;
     bool overProcessing = false;  // the result is ready and waiting to burn
     bool isItemOverProcessed = false;
+    bool burnTimedInTutorial = false;  // the burn phase counted while a tutorial ran
     Models::StationsModel stationsModel;
     Models::ProcessModel processModel;
     Models::UpgradableLevelInfo upgradableLevelInfo;
@@ -45,6 +46,8 @@ public:
     virtual void ResetValues();
     virtual void AdvanceTimer();
     virtual void OverProcess();
+    // A result whose burn phase ran under a tutorial starts its burn timer again once it is over.
+    void RestartBurnAfterTutorial();
     virtual Item CreateItem();
     virtual void SetAnimation(engine::Animator* target, const std::string& trigger);
     virtual bool HasValidProcess() const { return currentProcess.IsValid(); }

@@ -23,4 +23,7 @@ enum class EStepType : std::int32_t {
     DispenseBeverage = 15,
 };
 
+// The type's name, for the step log.
+const char* StepTypeName(EStepType type);
+
 }  // namespace Brisolo::Gameplay

@@ -18,6 +18,7 @@
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
+#include "tests/game/kitchen/TutorialStepFixture.h"
 
 namespace Brisolo::Gameplay::kitchen_test {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(CustomerTest, PatienceStandsStillDuringATutorialAndTheCustomerStaysHappy)
     StartLevel();
     Customer* customer = WaitForOrder(*chairs[0]);
     ASSERT_NE(customer, nullptr);
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     tutorial->IsTutorialActive = true;
     const float left = customer->waitingTime;
     RunFor(customer->realWaitingTime + 5);
@@ -287,14 +288,14 @@ TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
     };
     const std::vector<Case> cases = {
         {"no step", std::nullopt, false},
-        {"another station's step", TutorialStep{"oven", EStepType::WaitNormalProcess, 1}, false},
-        {"an interact step", TutorialStep{"oven", EStepType::InteractObject, 1}, true},
-        {"a step naming the chair", TutorialStep{"customerChair", EStepType::GetCoin, 2}, true},
+        {"another station's step", TutorialProbe(EStepType::WaitNormalProcess, "oven", 1), false},
+        {"an interact step", TutorialProbe(EStepType::InteractObject, "oven", 1), true},
+        {"a step naming the chair", TutorialProbe(EStepType::GetCoin, "customerChair", 2), true},
     };
     StartLevel();
     while (manager->orders.size() < cases.size()) manager->orders.push_back(manager->orders.front());
     manager->totalCustomers = static_cast<int>(cases.size());  // the level waits for all of them
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tutorial->IsTutorialActive = false;
@@ -302,7 +303,11 @@ TEST_F(CustomerTest, DuringATutorialAPileTapCollectsOnlyWhenTheStepLetsIt) {
         ASSERT_NE(waiting, nullptr);
         CustomerChairBehaviour& chair = *waiting;
         tutorial->IsTutorialActive = true;
-        tutorial->currentStep = c.step;
+        if (c.step) {
+            PlayOnlyStep(*tutorial, *c.step);
+        } else {
+            tutorial->activeTutorialRecipe.reset();
+        }
         HandCoffee(chair);
         ASSERT_TRUE(RunUntil([&] { return chair.customerCoins.Get() != nullptr; }, 3));
         EXPECT_EQ(chair.customerCoins->ShownIndex(), 2);  // never the coin-rain heap in a tutorial

@@ -7,6 +7,7 @@
 #include "game/gameplay/stations/ObjectBehaviour.h"
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "tests/game/kitchen/KitchenTestWorld.h"
+#include "tests/game/kitchen/TutorialStepFixture.h"
 
 namespace Brisolo::Gameplay::kitchen_test {
 namespace {
@@ -63,16 +64,16 @@ TEST_F(StationTest, ARedMarkGoesAfterHalfASecondAndTheLevelEndHidesEveryMark) {
 }
 
 TEST_F(StationTest, InATutorialOnlyTheStationTheStepNamesIsQueued) {
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     tutorial->IsTutorialActive = true;
-    tutorial->currentStep = TutorialProbe(EStepType::InteractObject, "oven", 2);
+    PlayOnlyStep(*tutorial, TutorialProbe(EStepType::InteractObject, "oven", 2));
     level->isGameInited = false;
     oven->interactionLocked = true;
 
     oven->OnPointerDown();
     EXPECT_TRUE(cook->interactableObjectsQueue.empty()) << "the order index differs";
 
-    tutorial->currentStep->orderID = 1;
+    tutorial->activeTutorialRecipe->steps[0].orderID = 1;
     oven->OnPointerDown();
     EXPECT_EQ(cook->interactableObjectsQueue.size(), 1u) << "a locked station the step names is queued";
     bool probed = false;
@@ -104,7 +105,7 @@ TEST_F(StationTest, TheBehaviourBindsItsUseAndRelocksAtEveryRefresh) {
 }
 
 TEST_F(StationTest, TheTutorialBurnDialStopsAtHalfAndSendsOneNotice) {
-    auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+    auto* tutorial = LevelTutorial(run->Engine());
     engine::SceneObject& dial = run->Engine().CreateObject("Dial", &oven->gameObject());
     auto* cronometer = dial.AddComponent<CronometerBehaviour>();
     cronometer->redFiller.Reset(dial.AddComponent<engine::Image>());
@@ -112,7 +113,7 @@ TEST_F(StationTest, TheTutorialBurnDialStopsAtHalfAndSendsOneNotice) {
     auto* behaviour = oven->gameObject().AddComponent<CountingBehaviour>();
     run->Step();
     tutorial->IsTutorialActive = true;
-    tutorial->currentStep = TutorialProbe(EStepType::WaitForInteractionFinish, "cuttingBoard", 1);
+    PlayOnlyStep(*tutorial, TutorialProbe(EStepType::WaitForInteractionFinish, "cuttingBoard", 1));
 
     auto probes = [&](EStepType type) {
         int count = 0;
@@ -131,7 +132,7 @@ TEST_F(StationTest, TheTutorialBurnDialStopsAtHalfAndSendsOneNotice) {
 
     // The finish notice: the step names another station, so none now and none later this run.
     behaviour->UpdateCronometer(false, 0.5f, 10);
-    tutorial->currentStep = TutorialProbe(EStepType::WaitForInteractionFinish, "oven", 1);
+    PlayOnlyStep(*tutorial, TutorialProbe(EStepType::WaitForInteractionFinish, "oven", 1));
     behaviour->UpdateCronometer(false, 0.2f, 10);
     EXPECT_EQ(probes(EStepType::WaitForInteractionFinish), 0);
     EXPECT_FLOAT_EQ(cronometer->GreenFill(), 0.98f);

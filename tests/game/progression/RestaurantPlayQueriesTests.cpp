@@ -6,6 +6,7 @@
 
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "tests/game/content/ContentBuilders.h"
+#include "tests/game/kitchen/TutorialStepFixture.h"
 #include "tests/game/progression/ProgressionTestRun.h"
 #include "tests/support/TempDir.h"
 
@@ -55,9 +56,7 @@ protected:
     void SetLevel(const std::string& key, int level) {
         run->Player().SaveUpgradeData("CoffeeShop", key, level, false);
     }
-    Gameplay::TutorialManager& Tutorial() {
-        return *run->Engine().CreateObject("Tutorial").AddComponent<Gameplay::TutorialManager>();
-    }
+    Gameplay::TutorialManager& Tutorial() { return *Gameplay::LevelTutorial(run->Engine()); }
 
     test_support::TempDir folder;
     std::optional<ProgressionTestRun> run;

@@ -21,6 +21,7 @@
 #include "game/gameplay/tutorial/TutorialManager.h"
 #include "game/gameplay/tutorial/TutorialStep.h"
 #include "tests/game/kitchen/BusRecorder.h"
+#include "tests/game/kitchen/TutorialStepFixture.h"
 #include "tests/game/progression/ProgressionTestRun.h"
 #include "tests/support/TempDir.h"
 
@@ -39,6 +40,10 @@ protected:
         run->Place("prefabs/gameplay/LevelManager");
         level = GameplayManager::GetInstance();
         ASSERT_NE(level, nullptr);
+        // The stations' probes are read here without the level's tutorial manager, which holds them
+        // back outside a tutorial; a test that plays a tutorial brings its own.
+        if (TutorialManager* placed = TutorialManager::GetInstance())
+            run->Engine().Destroy(&placed->gameObject());
         run->Place("prefabs/gameplay/Character");
         run->Step();
         cook = Character::GetInstance();
@@ -109,7 +114,7 @@ protected:
     }
 
     TutorialManager& StartTutorial() {
-        auto* tutorial = run->Engine().CreateObject("Tutorial").AddComponent<TutorialManager>();
+        auto* tutorial = LevelTutorial(run->Engine());
         tutorial->IsTutorialActive = true;
         run->Step();
         return *tutorial;

@@ -145,9 +145,18 @@ TEST_F(TimedStationTest, InATutorialTheStationRunsAtDoubleSpeedAndItsResultNever
     RunFor(5);
     EXPECT_FALSE(oven.isItemOverProcessed);
     EXPECT_FALSE(level->PlayerBurnFood());
+    // When the tutorial ends the waiting result's burn timer starts again, so it does not burn on
+    // the first frame after (a level with the no-burned-food goal would be lost at once).
     tutorial.IsTutorialActive = false;
     run->Step();
+    EXPECT_FALSE(oven.isItemOverProcessed);
+    EXPECT_FALSE(level->PlayerBurnFood());
+    EXPECT_TRUE(oven.IsOverProcessing());
+    RunFor(oven.upgradableLevelInfo.overProcessTime - 0.1);
+    EXPECT_FALSE(oven.isItemOverProcessed) << "the whole burn time is given again";
+    RunFor(0.2);
     EXPECT_TRUE(oven.isItemOverProcessed);
+    EXPECT_TRUE(level->PlayerBurnFood());
 }
 
 TEST_F(TimedStationTest, AProcessableResultWaitsOnTheStationWithoutBurning) {
