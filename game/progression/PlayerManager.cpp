@@ -20,6 +20,7 @@
 #include "game/progression/save/SaveGameManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/privacy/PrivacySettingsHelper.h"
+#include "game/services/review/RatingHooks.h"
 
 namespace Brisolo::Managers {
 namespace {
@@ -100,6 +101,14 @@ void PlayerManager::OnInitialize() {
         if (!player || !player->playerData) return std::nullopt;
         return AdHooks::ProfileView{player->playerData->playerStars, player->playerData->noAds};
     });
+    Services::RatingHooks::Install({[] {
+                                        if (PlayerManager* player = GetInstance())
+                                            player->PlayerHasOpenedRate();
+                                    },
+                                    [] {
+                                        if (PlayerManager* player = GetInstance())
+                                            player->ClosedRateWithoutRating();
+                                    }});
 }
 
 void PlayerManager::Start() {

@@ -67,10 +67,8 @@ void HUDView::OpenSocialLogin() {
     if (hasConnectedToSocialNetwork) return;
     const auto* ads = Managers::AdvertisementManager::GetInstance();
     if ((ads && ads->blockButtons) || AViewIsOpen()) return;
-    engine::Ref<HUDView> self(this);
-    Services::SocialLoginManager::GetInstance()->LogIn([self](bool loggedIn) {
-        if (self) self->GetSocialLoginReward(loggedIn);
-    });
+    Services::SocialLoginManager::GetInstance()->LogIn(
+        [this](bool loggedIn) { GetSocialLoginReward(loggedIn); }, this);
     PlayButtonSound();
 }
 

@@ -11,7 +11,8 @@
 #include "game/hub/rewards/PopupButtons.h"
 #include "game/hub/settings/SettingsViewController.h"
 #include "game/localization/LocalizationExtension.h"
-#include "game/services/clients/ServiceClients.h"
+#include "game/services/review/DeviceReviewManager.h"
+#include "game/services/social/SocialLoginManager.h"
 
 namespace Brisolo::UI {
 namespace {
@@ -136,12 +137,12 @@ void SettingsView::OpenLocalizationPopup() {
 
 void SettingsView::ToggleSocialLogin() {
     PlayButtonAudio(true);
-    Services::ISocialLoginClient& social = Services::ServiceClients::Current().SocialLogin();
-    if (social.IsLogged()) {
+    Services::SocialLoginManager* social = Services::SocialLoginManager::GetInstance();
+    if (social->IsLogged()) {
         engine::Log::Info("Settings: already logged in to the social network");
         return;
     }
-    social.LogIn([](bool loggedIn) {
+    social->LogIn([](bool loggedIn) {
         engine::Log::Info("Settings: social login {}", loggedIn ? "done" : "not logged in");
         if (HUDView* hud = HUDView::GetInstance()) hud->GetSocialLoginReward(loggedIn);
     });
@@ -149,7 +150,7 @@ void SettingsView::ToggleSocialLogin() {
 
 void SettingsView::OpenReviewRequest() {
     PlayButtonAudio(true);
-    engine::Log::Info("Settings: the review request has no store client in this build");
+    if (DeviceReviewManager* review = DeviceReviewManager::GetInstance()) review->CheckDateIAR();
 }
 
 void SettingsView::PrivacySettings() {

@@ -71,8 +71,20 @@ public:
 class SilentSocialLogin final : public ISocialLoginClient {
 public:
     bool IsLogged() const override { return false; }
-    void LogIn(std::function<void(bool)>) override {}
+    void LogIn(const std::vector<std::string>&, std::function<void(const SocialLoginResult&)>) override {}
     void LogOut() override {}
+};
+
+// No store: every review request fails, so the review button falls back to the store page.
+class SilentReview final : public IReviewClient {
+public:
+    std::string ApplicationId() const override { return {}; }
+    void RequestReviewFlow(std::function<void(const std::string&, const std::string&)> answer) override {
+        if (answer) answer({}, "NoStore");
+    }
+    void LaunchReviewFlow(const std::string&, std::function<void(const std::string&)> done) override {
+        if (done) done("NoStore");
+    }
 };
 
 template <class Silent, class Interface>
@@ -140,6 +152,10 @@ std::shared_ptr<IRemoteConfigBackend> ServiceClients::RemoteConfigShared() {
 
 ISocialLoginClient& ServiceClients::SocialLogin() {
     return *OrSilent<SilentSocialLogin>(socialLogin);
+}
+
+IReviewClient& ServiceClients::Review() {
+    return *OrSilent<SilentReview>(review);
 }
 
 }  // namespace Brisolo::Services

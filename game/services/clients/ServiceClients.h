@@ -9,6 +9,7 @@
 #include "game/services/clients/IBackendAnalyticsClient.h"
 #include "game/services/clients/INotificationClient.h"
 #include "game/services/clients/IRemoteConfigBackend.h"
+#include "game/services/clients/IReviewClient.h"
 #include "game/services/clients/ISocialLoginClient.h"
 #include "game/services/clients/IStoreClient.h"
 #include "game/services/clients/IUsageAnalyticsClient.h"
@@ -35,6 +36,7 @@ public:
     IStoreClient& Store();
     INotificationClient& Notifications();
     ISocialLoginClient& SocialLogin();
+    IReviewClient& Review();
 
     // The same clients for work on other threads, which must keep them alive while it runs.
     std::shared_ptr<IAttributionClient> AttributionShared();
@@ -50,6 +52,7 @@ public:
     std::shared_ptr<IStoreClient> store;
     std::shared_ptr<INotificationClient> notifications;
     std::shared_ptr<ISocialLoginClient> socialLogin;
+    std::shared_ptr<IReviewClient> review;
 };
 
 }  // namespace Brisolo::Services

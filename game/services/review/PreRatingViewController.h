@@ -1,8 +1,6 @@
 #pragma once
-// A placeholder for the screen that the review and rating prompts fill in: it registers with the view manager
-// under its type, so callers can already open it by type or name; it has no content yet, so nothing shows.
-#include <string>
-
+// The question put to a player with enough stars: do they enjoy the game? A yes leads to the rate
+// pop-up, a no just closes it. The profile opens it through the view manager's queue.
 #include "game/frame/views/ViewController.h"
 
 namespace Brisolo::UI {

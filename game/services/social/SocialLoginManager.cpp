@@ -19,7 +19,7 @@ bool SocialLoginManager::IsLogged() const {
     return Client().IsLogged();
 }
 
-void SocialLoginManager::LogIn(ActionCallback callback) {
+void SocialLoginManager::LogIn(ActionCallback callback, engine::Component* owner) {
     ISocialLoginClient& client = Client();
     if (client.IsLogged()) {
         client.LogOut();
@@ -27,6 +27,8 @@ void SocialLoginManager::LogIn(ActionCallback callback) {
         return;
     }
     onLoginCompleted = std::move(callback);
+    callbackOwner_.Reset(owner);
+    callbackHasOwner_ = owner != nullptr;
     AskLogIn(client);
 }
 
@@ -41,14 +43,32 @@ void SocialLoginManager::Like() {
 void SocialLoginManager::AskLogIn(ISocialLoginClient& client) {
     // The client may answer on a later frame, after this manager is gone.
     engine::Ref<SocialLoginManager> self(this);
-    client.LogIn([self](bool loggedIn) {
-        if (self) self->AuthCallback(loggedIn);
+    client.LogIn(ReadPermissions, [self](const SocialLoginResult& result) {
+        if (self) self->AuthCallback(result);
     });
 }
 
-void SocialLoginManager::AuthCallback(bool loggedIn) {
-    engine::Log::Info("{}", loggedIn ? "Login Completed." : "User cancelled login");
-    if (onLoginCompleted) onLoginCompleted(loggedIn);
+void SocialLoginManager::AuthCallback(const SocialLoginResult& result) {
+    // A login counts only with a token and neither an error nor a cancel.
+    if (!result.error.empty()) {
+        engine::Log::Error("Social login failed: {}", result.error);
+        Report(false);
+    } else if (result.cancelled || result.accessToken.empty()) {
+        engine::Log::Info("User cancelled login");
+        Report(false);
+    } else {
+        engine::Log::Info("Login Completed.");
+        Report(true);
+    }
+}
+
+void SocialLoginManager::Report(bool loggedIn) {
+    if (!onLoginCompleted) return;
+    if (callbackHasOwner_ && !callbackOwner_) {
+        onLoginCompleted = nullptr;  // its screen is gone
+        return;
+    }
+    onLoginCompleted(loggedIn);
 }
 
 }  // namespace Brisolo::Services

@@ -29,9 +29,10 @@ using Managers::PlayerManager;
 class LoggingInClient final : public Services::ISocialLoginClient {
 public:
     bool IsLogged() const override { return logged; }
-    void LogIn(std::function<void(bool)> result) override {
+    void LogIn(const std::vector<std::string>&,
+               std::function<void(const Services::SocialLoginResult&)> result) override {
         logged = true;
-        result(true);
+        result({"token", "", false});
     }
     void LogOut() override { logged = false; }
     bool logged = false;

@@ -131,7 +131,8 @@ TEST_F(SettingsScreenTest, TheVersionTextPadsTheLocalVersionToThreeDigits) {
 }
 
 TEST_F(SettingsScreenTest, SocialLoginAsksTheClientAndTheInformationPanelOpensAndCloses) {
-    Services::ServiceClients::Of(Engine()).socialLogin = std::make_shared<Services::LocalSocialLoginClient>();
+    Services::ServiceClients::Of(Engine()).socialLogin =
+        std::make_shared<Services::LocalSocialLoginClient>(Engine());
     view->ToggleSocialLogin();
     harness.RunFor(0.5);
     EXPECT_EQ(lines.Count(engine::LogLevel::Info, "Settings: social login not logged in"), 1);

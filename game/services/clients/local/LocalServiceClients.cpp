@@ -9,8 +9,9 @@
 #include "game/services/clients/local/LocalBackendAnalyticsClient.h"
 #include "game/services/clients/local/LocalNotificationClient.h"
 #include "game/services/clients/local/LocalRemoteConfigBackend.h"
-#include "game/services/clients/local/LocalStoreClient.h"
+#include "game/services/clients/local/LocalReviewClient.h"
 #include "game/services/clients/local/LocalSocialLoginClient.h"
+#include "game/services/clients/local/LocalStoreClient.h"
 #include "game/services/clients/local/LocalUsageAnalyticsClient.h"
 
 namespace Brisolo::Services {
@@ -24,7 +25,7 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
     clients.attribution = std::make_shared<LocalAttributionClient>(dataDir, clock);
     clients.usageAnalytics = std::make_shared<LocalUsageAnalyticsClient>(dataDir, clock);
     clients.backendAnalytics = std::make_shared<LocalBackendAnalyticsClient>(dataDir, clock);
-    clients.socialLogin = std::make_shared<LocalSocialLoginClient>();
+    clients.socialLogin = std::make_shared<LocalSocialLoginClient>(engine);
     clients.remoteConfig = LocalRemoteConfigBackend::Create(
         dataDir, clock,
         [&engine](std::function<void(std::stop_token)> body) { engine.StartThread(std::move(body)); });
@@ -40,7 +41,8 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
     }
     clients.SetAdClient(std::move(ads));
     clients.store = std::move(store);
-    clients.notifications = std::make_shared<LocalNotificationClient>();
+    clients.notifications = std::make_shared<LocalNotificationClient>(engine, dataDir, clock);
+    clients.review = std::make_shared<LocalReviewClient>();
 }
 
 }  // namespace Brisolo::Services
