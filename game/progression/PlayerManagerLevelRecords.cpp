@@ -6,6 +6,7 @@
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/progression/LevelNumber.h"
+#include "game/progression/LevelResultStore.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -26,27 +27,6 @@ const Models::LevelRewards& TierAt(const std::vector<std::shared_ptr<Models::Lev
     static const Models::LevelRewards defaults;
     const auto& tier = tiers[index];
     return tier ? *tier : defaults;
-}
-
-// A replayed level keeps the best of both results; everything else comes from the new one.
-void MergeInto(LevelSaveData& newer, const LevelSaveData& stored) {
-    newer.stars = std::max(newer.stars, stored.stars);
-    newer.gotReward = newer.gotReward || stored.gotReward;
-    newer.servedAllClients = newer.servedAllClients || stored.servedAllClients;
-    newer.completed = newer.completed || stored.completed;
-    newer.clientServed = std::max(newer.clientServed, stored.clientServed);
-}
-
-void StoreInList(std::vector<LevelSaveData>& list, LevelSaveData result) {
-    auto same = std::find_if(list.begin(), list.end(), [&](const LevelSaveData& stored) {
-        return stored.level == result.level && stored.season == result.season;
-    });
-    if (same == list.end()) {
-        list.push_back(std::move(result));
-        return;
-    }
-    MergeInto(result, *same);
-    *same = std::move(result);
 }
 
 bool HoldsLevel(const Models::RestaurantData& content, int season, int level) {
@@ -87,7 +67,7 @@ void PlayerManager::SaveLevelData(bool isNormalMode, const std::string& restaura
     } else if (!record->levelSaveDatasHardMode) {
         record->levelSaveDatasHardMode.emplace();
     }
-    StoreInList(isNormalMode ? *record->levelSaveDatas : *record->levelSaveDatasHardMode, levelSaveData);
+    StoreLevelResult(isNormalMode ? *record->levelSaveDatas : *record->levelSaveDatasHardMode, levelSaveData);
 
     const auto [nextSeason, nextLevel] = restaurants->GetNextLevel(levelSaveData.season, levelSaveData.level);
     if (nextSeason != -1 || nextLevel != -1) {
