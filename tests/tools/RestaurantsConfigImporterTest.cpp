@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,9 @@ struct BadScript {
     const char* script;
     const char* why;
 };
+
+// Names each case by its script rather than by the struct's bytes.
+void PrintTo(const BadScript& bad, std::ostream* out) { *out << '"' << bad.script << '"'; }
 
 class BadScripts : public testing::TestWithParam<BadScript> {};
 
