@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/FadingGroup.h"
 
 namespace engine {
 namespace {
@@ -340,8 +341,15 @@ void Animator::CaptureDefaults() {
                     break;
                 case AnimatedProperty::Alpha:
                 case AnimatedProperty::Sprite: {
-                    // Without a sprite renderer there is nothing to fade or to show frames on.
                     const auto* renderer = target->GetComponent<SpriteRenderer>();
+                    if (!renderer && track.property == AnimatedProperty::Alpha) {
+                        // A UI part fades through its fading group.
+                        const auto* group = target->GetComponent<FadingGroup>();
+                        if (!group) continue;
+                        value.value = {group->alpha, 0};
+                        break;
+                    }
+                    // Without a sprite renderer there is nothing to fade or to show frames on.
                     if (!renderer) continue;
                     value.value = {renderer->color.a, 0};
                     value.sprite = renderer->sprite;
@@ -400,7 +408,11 @@ void Animator::Write(SceneObject& target, AnimatedProperty property, Vec2 value)
             target.transform.localRotation = value.x;
             break;
         case AnimatedProperty::Alpha:
-            if (auto* renderer = target.GetComponent<SpriteRenderer>()) renderer->color.a = value.x;
+            if (auto* renderer = target.GetComponent<SpriteRenderer>()) {
+                renderer->color.a = value.x;
+            } else if (auto* group = target.GetComponent<FadingGroup>()) {
+                group->alpha = value.x;
+            }
             break;
         case AnimatedProperty::Sprite:
             break;

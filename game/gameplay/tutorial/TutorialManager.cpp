@@ -195,7 +195,8 @@ bool TutorialManager::OpenByName(const std::string& typeName) const {
         engine::Log::Warning("The screen {} is missing: the tutorial goes on without it", typeName);
         return false;
     }
-    ViewManager::GetInstance()->OpenViewController(ViewType(typeName), std::any(levelRecipe_));
+    // No parameter: a card opened with a recipe is the recipe book's preview, without start or skip.
+    ViewManager::GetInstance()->OpenViewController(ViewType(typeName));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/FadingGroup.h"
 
 namespace engine {
 namespace {
@@ -310,6 +311,18 @@ TEST_F(AnimatorTest, SpriteFramesSpreadOverTheStateAndAlphaReachesTheSpriteRende
     }
     EXPECT_EQ(a.CurrentSprite("Elsewhere"), "");
     EXPECT_NEAR(renderer->color.a, 1.0f - 0.6f * (1.0f / 60 / 0.3f), 1e-3);  // 1 frame into the second lap
+}
+
+TEST_F(AnimatorTest, AlphaFadesAUiPartThroughItsFadingGroup) {
+    SceneObject& panel = engine.CreateObject("Panel", &figure);
+    auto* group = panel.AddComponent<FadingGroup>();
+    group->alpha = 0.8f;
+    Make(R"({"states": [{"name": "open", "length": 1, "tracks": [
+        {"path": "Panel", "property": "alpha", "relative": true, "keys": [[0, 0], [1, 1]]}]}]})");
+    Frames(30);
+    EXPECT_NEAR(group->alpha, 0.8f * 0.5f, 1e-2);  // relative to the alpha it had when bound
+    Frames(60);
+    EXPECT_NEAR(group->alpha, 0.8f, 1e-5);
 }
 
 // A part whose sprite was still loading when the controller bound (a figure made from a prefab)

@@ -7,8 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "game/frame/NotificationManager.h"
-#include "game/gameplay/layout/MapExporter.h"
 #include "game/gameplay/level/GameplayManager.h"
 #include "game/gameplay/stations/DispenseBehaviour.h"
 #include "game/gameplay/stations/IngredientStorageBehaviour.h"
@@ -16,8 +14,7 @@
 #include "game/gameplay/stations/MixerBehaviour.h"
 #include "game/gameplay/stations/MultiStepBehaviour.h"
 #include "game/gameplay/stations/TapToProduceBehaviour.h"
-#include "tests/game/progression/ProgressionTestRun.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/kitchen/ShippedKitchenTest.h"
 
 namespace Brisolo::Gameplay {
 namespace {
@@ -107,30 +104,12 @@ private:
     std::set<Item> made_;
 };
 
-class RecipeWalkTest : public ::testing::TestWithParam<const char*> {
+class RecipeWalkTest : public ShippedKitchenTest {
 protected:
     void SetUp() override {
-        run.emplace(folder.Path());
-        run->Engine().CreateObject("Bus").AddComponent<Managers::NotificationManager>();
-        run->PlaceManagers();
-        run->Restaurants().LoadRestaurantData(GetParam());
-        const auto loaded = [&] {
-            return run->Restaurants().CurrentRestaurantId() == GetParam() &&
-                   !run->Restaurants().IsLoading() && run->Restaurants().CurrentRestaurantData();
-        };
-        for (int frame = 0; frame < 60 && !loaded(); ++frame) run->Step();
-        ASSERT_TRUE(loaded());
-        ASSERT_EQ(run->Restaurants().CurrentRestaurantId(), GetParam());
-        run->Place("prefabs/gameplay/LevelManager");
+        ShippedKitchenTest::SetUp();
         level = GameplayManager::GetInstance();
         ASSERT_NE(level, nullptr);
-        engine::Engine::WakeBatch batch(run->Engine());
-        kitchen = &run->Engine().CreateObject("Kitchen");
-        auto* exporter = kitchen->AddComponent<MapExporter::MapExporter>();
-        exporter->restaurantId = GetParam();
-        exporter->Nodes.Reset(&run->Engine().CreateObject("Nodes", kitchen));
-        exporter->points.Reset(&run->Engine().CreateObject("Points", kitchen));
-        batch.AddRoot(*kitchen);
     }
 
     // The level's stations that the refresh leaves open.
@@ -141,10 +120,7 @@ protected:
         return open;
     }
 
-    test_support::TempDir folder;
-    std::optional<Managers::progression_test::ProgressionTestRun> run;
     GameplayManager* level = nullptr;
-    engine::SceneObject* kitchen = nullptr;
 };
 
 TEST_P(RecipeWalkTest, EveryRecipeOfEveryLevelCanBeMadeFromTheOpenStations) {
