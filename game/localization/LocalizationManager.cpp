@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLanguage.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/frame/NumberStyle.h"
 #include "game/frame/config/GameConstants.h"
 #include "game/frame/tasks/TaskExtensions.h"
 #include "game/localization/LocalizationComponent.h"
@@ -142,6 +143,7 @@ engine::Routine LocalizationManager::LoadRoutine(int languageToLoad) {
     }
     loading_ = {};
     if (!failed) {
+        NumberStyle::SetLanguage(languageToLoad);
         ChangeLanguage();
         co_return;
     }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Format.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
+#include "game/frame/NumberStyle.h"
 
 namespace Brisolo {
 
@@ -30,7 +30,11 @@ void CurrencyDisplay::Update() {
 }
 
 void CurrencyDisplay::Step(int frameFactor) {
-    if (currentAmount == currentGoal) return;
+    if (currentAmount == currentGoal) {
+        // The player picked another language since the amount was shown.
+        if (shownLanguage_ && *shownLanguage_ != NumberStyle::Language()) Show();
+        return;
+    }
     const std::int64_t shown = currentAmount;
     const std::int64_t goal = currentGoal;
     if (animationSpeed <= 0) {
@@ -60,7 +64,8 @@ void CurrencyDisplay::SetNewAmountGoal(int value) {
 }
 
 void CurrencyDisplay::Show() {
-    if (engine::Text* label = amountText.Get()) label->SetText(engine::FormatNumber(currentAmount, "N0"));
+    shownLanguage_ = NumberStyle::Language();
+    if (engine::Text* label = amountText.Get()) label->SetText(NumberStyle::Format(currentAmount, "N0"));
 }
 
 }  // namespace Brisolo

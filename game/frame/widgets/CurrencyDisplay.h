@@ -1,7 +1,8 @@
 #pragma once
 // A wallet number on a label: it counts toward its goal a little each frame (a twentieth of the gap
 // going up, a tenth going down with the default speed, at least 1), or jumps there at once, and
-// shows the amount with group separators ("1,234").
+// shows the amount with the language's group separators ("1,234", "1.234").
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,8 @@ public:
 
 private:
     void Show();
+
+    std::optional<int> shownLanguage_;  // the language of the shown text
 };
 
 }  // namespace Brisolo

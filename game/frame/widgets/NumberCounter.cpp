@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Format.h"
 #include "engine/core/SceneObject.h"
+#include "game/frame/NumberStyle.h"
 
 namespace Brisolo {
 
@@ -42,7 +42,7 @@ engine::Routine NumberCounter::CountText(int from, int to) {
         shown = step > 0 ? std::min(shown + step, static_cast<double>(to))
                          : std::max(shown + step, static_cast<double>(to));
         if (engine::Text* label = Text.Get()) {
-            label->SetText(engine::FormatNumber(static_cast<long long>(shown), numberFormat));
+            label->SetText(NumberStyle::Format(static_cast<long long>(shown), numberFormat));
         }
         co_await engine::Seconds(wait);
     }

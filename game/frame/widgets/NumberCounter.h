@@ -1,6 +1,7 @@
 #pragma once
 // A label that counts from its last value to a new one in timed steps: `counterFPS` steps a second
-// for `duration` seconds, each shown in `numberFormat`; the first step shows at once.
+// for `duration` seconds, each shown in `numberFormat` with the language's separators; the first
+// step shows at once.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,5 +1,7 @@
 #include "game/hub/hud/RestaurantCameraZoom.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -11,6 +13,8 @@ void RestaurantCameraZoom::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("localCamera", localCamera);
     visitor.Field("tweenType", tweenType);
+    visitor.Field("fullZoomAspect", fullZoomAspect);
+    visitor.Field("minZoomOutDistance", minZoomOutDistance);
 }
 
 void RestaurantCameraZoom::Start() {
@@ -32,7 +36,16 @@ bool RestaurantCameraZoom::TakeSizes() {
 }
 
 void RestaurantCameraZoom::ZoomOut() {
-    if (TakeSizes()) ZoomTo(outSize);
+    if (!TakeSizes()) return;
+    const engine::Camera& camera = *localCamera.Get();
+    const int height = camera.PixelHeight();
+    ZoomTo(height > 0 ? OutSizeFor(static_cast<float>(camera.PixelWidth()) / static_cast<float>(height))
+                      : outSize);
+}
+
+float RestaurantCameraZoom::OutSizeFor(float aspect) const {
+    if (!(aspect > fullZoomAspect)) return outSize;
+    return std::max(std::min(inSize + minZoomOutDistance, outSize), outSize * fullZoomAspect / aspect);
 }
 
 void RestaurantCameraZoom::ZoomIn() {

@@ -1,6 +1,9 @@
 #pragma once
 // The lobby camera zoom of a restaurant scene: the hub display zooms the camera out when it shows
 // (the lobby sees the whole restaurant around the kitchen) and back in when it hides for a level.
+// A screen wider than `fullZoomAspect` zooms out less, keeping about the width that shape shows, so
+// the room does not shrink into the middle of a wide screen; never less than `minZoomOutDistance`,
+// which keeps the room clear of the hub's rows of buttons.
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 #include "game/frame/SingletonInstance.h"
@@ -17,11 +20,15 @@ public:
     float inSize = 0;                         // the camera's authored size
     float outSize = 0;                        // inSize + kZoomOutDistance
     engine::Ease tweenType = engine::Ease::Unset;
+    float fullZoomAspect = 16.0f / 9.0f;  // width / height
+    float minZoomOutDistance = 1.8f;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
     void Start() override;
     void ZoomOut();
     void ZoomIn();
+    // The zoomed-out size on a screen of `aspect` (width / height).
+    float OutSizeFor(float aspect) const;
 
 private:
     // The sizes are taken once, before the first zoom: the hub may ask for one before Start runs.

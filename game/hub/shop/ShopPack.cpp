@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FieldBinding.h"
+#include "game/frame/NumberStyle.h"
 #include "game/hub/offers/CurrencyOfferView.h"
 #include "game/hub/offers/OfferGrants.h"
 #include "game/hub/offers/OfferProducts.h"
@@ -38,7 +39,7 @@ void ShopPack::Awake() {
 void ShopPack::Start() {
     WireButton(*this, buyButton, [this] { Buy(); });
     if (priceText) priceText->SetText(engine::Format(CurrencyOfferView::kPriceFormat, price));
-    if (amountText) amountText->SetText(std::to_string(amount));
+    if (amountText) amountText->SetText(NumberStyle::Format(amount, "N0"));  // grouped like the wallet
 }
 
 void ShopPack::Buy() {

@@ -6,6 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FieldBinding.h"
+#include "game/frame/NumberStyle.h"
 #include "game/frame/SoundHook.h"
 #include "game/frame/config/GameConfiguration.h"
 #include "game/frame/config/GameConstantsSounds.h"
@@ -294,7 +295,7 @@ void SectionShop::OpenUpgrade(const Models::Upgradable& upgradable, int index) {
 void SectionShop::ShowPrice(const engine::Ref<engine::SceneObject>& group,
                             const engine::Ref<engine::Text>& text, int amount) {
     ShowObject(group, amount >= 1);
-    SetText(text, amount >= 1 ? std::to_string(amount) : std::string());
+    SetText(text, amount >= 1 ? NumberStyle::Format(amount, "N0") : std::string());
 }
 
 void SectionShop::ShowPicture(const engine::Ref<engine::Image>& image, const Models::Text& spriteName) {

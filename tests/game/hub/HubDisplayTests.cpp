@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/frame/save/JsonDateTime.h"
@@ -283,6 +284,30 @@ TEST_F(HubDisplayTest, ShowingZoomsTheLobbyCameraOutAndHidingZoomsItBackIn) {
     hud->ShowHudOnly();
     harness->RunFor(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 7.9f);
+}
+
+// Up to 16:9 the lobby zooms out fully; wider shapes zoom out less, keeping about the width 16:9
+// shows, down to the least zoom-out that keeps the room clear of the hub's buttons.
+TEST_F(HubDisplayTest, AWideScreenZoomsTheLobbyOutLess) {
+    engine::SceneObject& object = harness->Engine().CreateObject("Lobby camera");
+    harness->Engine().MarkPersistent(object);
+    auto* camera = object.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.4f;
+    camera->mainCamera = false;
+    auto* zoom = object.AddComponent<RestaurantCameraZoom>();
+    zoom->localCamera = engine::Ref<engine::Camera>(camera);
+    harness->RunFor(0.1);
+    const struct {
+        float aspect, size;
+    } cases[] = {
+        {4.0f / 3.0f, 7.9f},  {16.0f / 9.0f, 7.9f}, {17.0f / 9.0f, 7.9f * 16.0f / 17.0f},
+        {20.0f / 9.0f, 7.2f}, {3.0f, 7.2f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(zoom->OutSizeFor(c.aspect), c.size) << c.aspect;
+
+    harness->Engine().Service<engine::Screen>()->Set(2400, 1080, 160);
+    Show(3);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.2f);
 }
 
 TEST(LevelRewardGrantTest, ARewardOfPowerUpsAloneIsSavedAtOnce) {

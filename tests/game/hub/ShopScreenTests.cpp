@@ -142,6 +142,8 @@ TEST_F(ShopScreenTest, ThePacksAreBoughtThroughTheStoreAndEachTransactionGrantsO
     Open("coin");
     UI::ShopPack& pack = PackIn(view->coinSection, "Pack2");
     EXPECT_EQ(pack.priceText->text(), "R$ 9,90");
+    EXPECT_EQ(pack.amount, 3000);
+    EXPECT_EQ(pack.amountText->text(), "3,000");
     const int coins = Wallet().ScAmount();
 
     script->answers = {Services::LocalStoreAnswer::Cancel};

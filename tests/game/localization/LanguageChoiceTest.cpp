@@ -1,6 +1,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/frame/NumberStyle.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 namespace Brisolo::LocalizationSystem::testing {
@@ -83,10 +84,13 @@ TEST_F(LocalizationTest, APickIsStoredAndWinsOverTheDeviceFromThenOn) {
     SetDevice({{"LANG", "fr_FR.UTF-8"}});
     LocalizationManager& manager = MakeManager({kEnglish, kFrench});
     ASSERT_EQ(manager.Language(), kFrench);
+    EXPECT_EQ(NumberStyle::Language(), kFrench);
     manager.ChangeLanguage(kEnglish);
     EXPECT_EQ(settings->GetInt(GameConstants::LANGUAGE_CODE), kEnglish);
+    EXPECT_EQ(NumberStyle::Language(), kFrench);  // numbers change with the texts, once the table is in
     Frames(3);
     EXPECT_EQ(manager.GetTextByKey("Hello"), "Hello");
+    EXPECT_EQ(NumberStyle::Language(), kEnglish);
 
     engine.DestroyImmediate(&manager.gameObject());
     LocalizationManager& next = MakeManager({kEnglish, kFrench});
@@ -118,6 +122,7 @@ TEST_F(LocalizationTest, ABrokenTableKeepsTheTextsShown) {
         Frames(3);
         EXPECT_EQ(manager.GetTextByKey("Hello"), "Hello") << broken;
         EXPECT_EQ(label.text(), "Hello") << broken;
+        EXPECT_EQ(NumberStyle::Language(), kEnglish) << broken;
         EXPECT_TRUE(Logged("did not load")) << broken;
         engine.DestroyImmediate(&manager.gameObject());
         engine.DestroyImmediate(&label.gameObject());

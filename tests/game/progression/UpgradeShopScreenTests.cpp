@@ -157,6 +157,13 @@ TEST_F(UpgradeShopScreenTest, AnItemWithOneLevelIsNotListedAndASectionOfTwelveMa
     EXPECT_EQ(Stations().buttonsList.size(), 12u) << "the buttons made are kept";
 }
 
+TEST_F(UpgradeShopScreenTest, APriceIsGroupedLikeTheWallet) {
+    Content(kCoffeeMachine).upgradeCurrencyCredits.at(0).softCurrency = 1250;
+    Open();
+    Tap(Stations(), kCoffeeMachine);
+    EXPECT_EQ(Stations().scPriceText->text(), "1,250");
+}
+
 TEST_F(UpgradeShopScreenTest, BuyingStartsTheCountdownAndItsEndRaisesTheItemToItsNextLevel) {
     Open();
     Tap(Stations(), kCoffeeMachine);

@@ -5,9 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/SystemLanguage.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/NumberStyle.h"
 #include "game/frame/widgets/AnimatedProgressBar.h"
 #include "game/frame/widgets/CurrencyDisplay.h"
 #include "game/frame/widgets/NumberCounter.h"
@@ -75,6 +77,23 @@ TEST_F(WidgetTest, CurrencyDisplayShowsGroupSeparatorsAndCountsInFrames) {
     EXPECT_EQ(Shown(display), "1,000");
 }
 
+// A language picked while an amount shows: the next frame shows it the new language's way. A label
+// no amount was given yet keeps its own text.
+TEST_F(WidgetTest, CurrencyDisplayFollowsTheNumberLanguage) {
+    auto& idle = OnLabel<CurrencyDisplay>();
+    idle.gameObject().GetComponent<engine::Text>()->SetText("--");
+    auto& display = OnLabel<CurrencyDisplay>();
+    display.SetAmountText(1850);
+    EXPECT_EQ(Shown(display), "1,850");
+    NumberStyle::SetLanguage(static_cast<int>(engine::SystemLanguage::Portuguese));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Shown(display), "1.850");
+    EXPECT_EQ(Shown(idle), "--");
+    display.SetNewAmountGoal(1000);
+    for (int i = 0; i < 200; ++i) engine.Step(1.0 / 60);
+    EXPECT_EQ(Shown(display), "1.000");
+}
+
 // Every label value a counter shows on its way, one frame at a time.
 std::vector<std::string> CountShown(engine::Engine& engine, NumberCounter& counter, int target) {
     const engine::Text& label = *counter.gameObject().GetComponent<engine::Text>();
@@ -101,6 +120,8 @@ TEST_F(WidgetTest, NumberCounterCountsInThirtyStepsASecond) {
 
     counter.numberFormat = "N0";
     EXPECT_EQ(CountShown(engine, counter, 3000).back(), "3,000");
+    NumberStyle::SetLanguage(static_cast<int>(engine::SystemLanguage::Spanish));
+    EXPECT_EQ(CountShown(engine, counter, 4500).back(), "4.500");
 }
 
 TEST_F(WidgetTest, NumberCounterStartsANewCountFromTheLastValueSet) {
