@@ -415,6 +415,7 @@ void PlayerManager::AddMaterial() {
 void PlayerManager::PlayerHasOpenedRate() {
     if (NoProfile("PlayerHasOpenedRate")) return;
     playerData->hasRated = true;
+    SaveGame();  // a run may end before any other save, and the player must not be asked again
 }
 
 // ---- experience

@@ -169,7 +169,7 @@ public:
     void SetNoAds(bool noAds);
     // Debug: fills the secret ingredients up to the limit and saves.
     void AddMaterial();
-    void PlayerHasOpenedRate();  // rides on the next save
+    void PlayerHasOpenedRate();  // saved at once
     void ClosedRateWithoutRating() {}
 
     // ---- experience (only the debug tools add any)

@@ -25,6 +25,15 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// The social button's label says what a press does: log in, or log out.
+void ShowSocialLabel(const engine::Ref<engine::Button>& button) {
+    engine::SceneObject* label = button ? button->gameObject().FindChild("Label") : nullptr;
+    LocalizationSystem::LocalizationExtension::SetLocalizedText(
+        label ? label->GetComponent<engine::Text>() : nullptr,
+        Services::SocialLoginManager::GetInstance()->IsLogged() ? "SettingsSocialLogoutLocaleKey"
+                                                                : "SettingsSocialLoginLocaleKey");
+}
+
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(SettingsView) {
@@ -99,6 +108,7 @@ void SettingsView::Refresh() {
     if (ViewManager* views = ViewManager::GetInstance())
         if (auto* controller = views->GetViewController<SettingsViewController>())
             controller->SetLocalizationButtonText();
+    ShowSocialLabel(socialLoginButton);
 }
 
 void SettingsView::PlayButtonAudio(bool isIn) {
@@ -139,12 +149,16 @@ void SettingsView::ToggleSocialLogin() {
     PlayButtonAudio(true);
     Services::SocialLoginManager* social = Services::SocialLoginManager::GetInstance();
     if (social->IsLogged()) {
-        engine::Log::Info("Settings: already logged in to the social network");
+        social->Like();  // logs out
+        engine::Log::Info("Settings: logged out of the social network");
+        ShowSocialLabel(socialLoginButton);
         return;
     }
-    social->LogIn([](bool loggedIn) {
+    engine::Ref<SettingsView> self(this);
+    social->LogIn([self](bool loggedIn) {
         engine::Log::Info("Settings: social login {}", loggedIn ? "done" : "not logged in");
         if (HUDView* hud = HUDView::GetInstance()) hud->GetSocialLoginReward(loggedIn);
+        if (self) ShowSocialLabel(self->socialLoginButton);
     });
 }
 

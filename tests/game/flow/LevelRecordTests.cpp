@@ -275,5 +275,16 @@ TEST_F(RatingPromptTest, APlayerWhoRatedIsNotAskedAgain) {
     EXPECT_EQ(RunWithChecks(12, 3), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(RatingPromptTest, ARatingIsKeptWhenTheRunEndsBeforeAnyOtherSave) {
+    {
+        FlowWorld world(WorldOptions{folder.Path(), false});
+        world.StartAndLoadContent();
+        world.Profile().playerStars = 12;
+        world.Player().SaveGame();
+        world.Player().PlayerHasOpenedRate();
+    }
+    EXPECT_EQ(RunWithChecks(12, 3), (std::vector<bool>{false, false, false}));
+}
+
 }  // namespace
 }  // namespace Brisolo::flow_test

@@ -143,5 +143,24 @@ TEST_F(SettingsScreenTest, SocialLoginAsksTheClientAndTheInformationPanelOpensAn
     EXPECT_FALSE(view->informationPopUp->activeSelf());
 }
 
+TEST_F(SettingsScreenTest, TheSocialButtonLogsInAndThenOutAndItsLabelSaysWhichComesNext) {
+    auto client = std::make_shared<Services::LocalSocialLoginClient>(Engine());
+    Services::ServiceClients::Of(Engine()).socialLogin = client;
+    const engine::Text* label =
+        view->socialLoginButton->gameObject().FindChild("Label")->GetComponent<engine::Text>();
+    client->QueueAnswer(Services::LocalSocialAnswer::LogIn);
+    view->ToggleSocialLogin();
+    harness.RunFor(0.5);
+    EXPECT_EQ(lines.Count(engine::LogLevel::Info, "Settings: social login done"), 1);
+    EXPECT_TRUE(client->IsLogged());
+    EXPECT_NE(label->text().find("Log out"), std::string::npos) << label->text();
+
+    view->ToggleSocialLogin();
+    harness.RunFor(0.5);
+    EXPECT_FALSE(client->IsLogged());
+    EXPECT_EQ(lines.Count(engine::LogLevel::Info, "Settings: logged out of the social network"), 1);
+    EXPECT_NE(label->text().find("Log in"), std::string::npos) << label->text();
+}
+
 }  // namespace
 }  // namespace Brisolo::offers_test

@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/core/DocumentSource.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/services/clients/local/LocalAdVideoOverlay.h"
+#include "game/services/clients/local/LocalDialog.h"
 
 namespace Brisolo::Services {
 namespace {
@@ -204,19 +203,8 @@ void LocalAdClient::EndRewardedVideo(bool rewardFollows) {
 LocalAdVideoOverlay* LocalAdClient::OpenOverlay(const std::string& headlineKey, const std::string& endedKey,
                                                 std::function<void()> onEnded,
                                                 std::function<void(bool)> onClosed) {
-    engine::DocumentSource* documents = engine_.Service<engine::DocumentSource>();
-    std::string error = "no document source";
-    std::shared_ptr<const engine::Json> layout =
-        documents ? documents->LoadDocument(options_.overlayLayout, error) : nullptr;
-    engine::SceneObject* root = layout ? engine::InstantiatePrefab(*layout) : nullptr;
-    auto* overlay = root ? root->GetComponent<LocalAdVideoOverlay>() : nullptr;
-    if (!overlay) {
-        engine::Log::Error("Local ads: the stand-in video \"{}\" cannot be shown: {}", options_.overlayLayout,
-                           layout ? "it holds no LocalAdVideoOverlay" : error);
-        if (root) engine_.Destroy(root);
-        return nullptr;
-    }
-    engine_.MarkPersistent(*root);  // a scene switch under the video must not end it
+    auto* overlay = OpenLocalDialog<LocalAdVideoOverlay>(engine_, options_.overlayLayout, "Local ads");
+    if (!overlay) return nullptr;
     overlay->Play({headlineKey, endedKey, options_.videoSeconds, std::move(onEnded), std::move(onClosed)});
     overlay_.Reset(overlay);
     return overlay;

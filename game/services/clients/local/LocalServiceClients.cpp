@@ -25,24 +25,30 @@ void InstallLocalServiceClients(engine::Engine& engine, const std::filesystem::p
     clients.attribution = std::make_shared<LocalAttributionClient>(dataDir, clock);
     clients.usageAnalytics = std::make_shared<LocalUsageAnalyticsClient>(dataDir, clock);
     clients.backendAnalytics = std::make_shared<LocalBackendAnalyticsClient>(dataDir, clock);
-    clients.socialLogin = std::make_shared<LocalSocialLoginClient>(engine);
     clients.remoteConfig = LocalRemoteConfigBackend::Create(
         dataDir, clock,
         [&engine](std::function<void(std::stop_token)> body) { engine.StartThread(std::move(body)); });
 
-    // Without a window nobody can watch the stand-in video or answer the purchase dialog: every ad
-    // plays out as watched and every purchase is confirmed, unless a script says otherwise.
+    // Without a window nobody can watch the stand-in video or answer a dialog: every ad plays out
+    // as watched, every purchase is confirmed, a login counts as cancelled and a review flow as
+    // closed, unless a script says otherwise.
     auto ads = std::make_shared<LocalAdClient>(engine);
     auto store = std::make_shared<LocalStoreClient>(engine);
+    auto social = std::make_shared<LocalSocialLoginClient>(engine);
+    auto review = std::make_shared<LocalReviewClient>(engine);
     engine::Renderer* renderer = engine.Service<engine::Renderer>();
     if (!renderer || !renderer->Backend().DrawsPixels()) {
         ads->SetScript(std::make_shared<LocalAdScript>());
         store->SetScript(std::make_shared<LocalStoreScript>());
+    } else {
+        social->SetAsksPlayer(true);
+        review->SetAsksPlayer(true);
     }
     clients.SetAdClient(std::move(ads));
     clients.store = std::move(store);
     clients.notifications = std::make_shared<LocalNotificationClient>(engine, dataDir, clock);
-    clients.review = std::make_shared<LocalReviewClient>();
+    clients.socialLogin = std::move(social);
+    clients.review = std::move(review);
 }
 
 }  // namespace Brisolo::Services

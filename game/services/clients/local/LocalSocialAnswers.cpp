@@ -1,7 +1,7 @@
 #include "game/services/clients/local/LocalSocialAnswers.h"
 
-#include "engine/core/Log.h"
 #include "game/services/clients/ServiceClients.h"
+#include "game/services/clients/local/LocalScriptHandle.h"
 #include "game/services/clients/local/LocalSocialLoginClient.h"
 
 namespace Brisolo::Services {
@@ -11,17 +11,9 @@ ENGINE_REGISTER_COMPONENT(LocalSocialAnswers) {
 }
 
 void LocalSocialAnswers::Next(const std::string& answer) {
-    const std::optional<LocalSocialAnswer> parsed = ParseLocalSocialAnswer(answer);
-    if (!parsed) {
-        engine::Log::Error("Local social login: \"{}\" is not an answer (login, cancel or fail)", answer);
-        return;
-    }
-    auto* social = dynamic_cast<LocalSocialLoginClient*>(&ServiceClients::Current().SocialLogin());
-    if (!social) {
-        engine::Log::Error("Local social login: no local client is installed; \"{}\" is ignored", answer);
-        return;
-    }
-    social->QueueAnswer(*parsed);
+    QueueScriptAnswer(dynamic_cast<LocalSocialLoginClient*>(&ServiceClients::Current().SocialLogin()),
+                      ParseLocalSocialAnswer(answer), answer, "Local social login",
+                      "login, cancel, fail or dialog");
 }
 
 }  // namespace Brisolo::Services

@@ -1,6 +1,6 @@
 #pragma once
 // The handle input scripts have on the local social login: `call LocalSocialAnswers.Next "login"`
-// makes the next login answer so ("login", "cancel" or "fail").
+// makes the next login answer so ("login", "cancel", "fail" or "dialog": the login dialog shows).
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,7 +1,7 @@
 #include "game/services/clients/local/LocalStoreAnswers.h"
 
-#include "engine/core/Log.h"
 #include "game/services/clients/ServiceClients.h"
+#include "game/services/clients/local/LocalScriptHandle.h"
 #include "game/services/clients/local/LocalStoreClient.h"
 
 namespace Brisolo::Services {
@@ -11,18 +11,9 @@ ENGINE_REGISTER_COMPONENT(LocalStoreAnswers) {
 }
 
 void LocalStoreAnswers::Next(const std::string& answer) {
-    const std::optional<LocalStoreAnswer> parsed = ParseLocalStoreAnswer(answer);
-    if (!parsed) {
-        engine::Log::Error("Local store: \"{}\" is not an answer (confirm, cancel, fail, silent or dialog)",
-                           answer);
-        return;
-    }
-    auto* store = dynamic_cast<LocalStoreClient*>(&ServiceClients::Current().Store());
-    if (!store) {
-        engine::Log::Error("Local store: no local store client is installed; \"{}\" is ignored", answer);
-        return;
-    }
-    store->QueueAnswer(*parsed);
+    QueueScriptAnswer(dynamic_cast<LocalStoreClient*>(&ServiceClients::Current().Store()),
+                      ParseLocalStoreAnswer(answer), answer, "Local store",
+                      "confirm, cancel, fail, silent or dialog");
 }
 
 }  // namespace Brisolo::Services

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/core/DocumentSource.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "game/services/clients/local/LocalScriptHandle.h"
 #include "game/services/clients/local/LocalStoreAnswers.h"
 #include "game/services/clients/local/LocalStoreDialog.h"
 
@@ -124,19 +123,8 @@ std::size_t LocalStoreClient::OpenTransactionCount() const {
 }
 
 bool LocalStoreClient::OpenDialog(const std::string& transactionId, const StoreProduct& product) {
-    engine::DocumentSource* documents = engine_.Service<engine::DocumentSource>();
-    std::string error = "no document source";
-    std::shared_ptr<const engine::Json> layout =
-        documents ? documents->LoadDocument(options_.dialogLayout, error) : nullptr;
-    engine::SceneObject* root = layout ? engine::InstantiatePrefab(*layout) : nullptr;
-    auto* dialog = root ? root->GetComponent<LocalStoreDialog>() : nullptr;
-    if (!dialog) {
-        engine::Log::Error("Local store: the purchase dialog \"{}\" cannot be shown: {}",
-                           options_.dialogLayout, layout ? "it holds no LocalStoreDialog" : error);
-        if (root) engine_.Destroy(root);
-        return false;
-    }
-    engine_.MarkPersistent(*root);  // a scene switch under the dialog must not drop the purchase
+    auto* dialog = OpenLocalDialog<LocalStoreDialog>(engine_, options_.dialogLayout, "Local store");
+    if (!dialog) return false;
     std::weak_ptr<LocalStoreClient*> self = self_;
     dialog->Show(product, [self, transactionId](bool confirmed) {
         if (auto client = self.lock()) (*client)->Respond(transactionId, confirmed);
@@ -156,9 +144,7 @@ void LocalStoreClient::QueueAnswer(LocalStoreAnswer answer) {
 void LocalStoreClient::OnFrameBegin() {
     if (!answersPlaced_) {
         answersPlaced_ = true;
-        engine::SceneObject& handle = engine_.CreateObject("LocalStoreAnswers");
-        handle.AddComponent<LocalStoreAnswers>();
-        engine_.MarkPersistent(handle);
+        PlaceScriptHandle<LocalStoreAnswers>(engine_);
     }
     timers_.Advance(engine_.GetTime().UnscaledDeltaTime());
 }
