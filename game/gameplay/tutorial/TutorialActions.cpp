@@ -19,7 +19,7 @@ void TutorialActions::Start() {
     if (!mainCamera) mainCamera.Reset(engine::Camera::Main());
 }
 
-void TutorialActions::SetCharacterImage(engine::Image* characterImage, OwnerHappyness ownerHappyness) const {
+void TutorialActions::SetCharacterImage(engine::Image* characterImage, OwnerHappyness ownerHappyness) {
     const auto* restaurants = Managers::RestaurantManager::GetInstance();
     AtlasSpriteLoader* loader = AtlasSpriteLoader::GetInstance();
     if (!characterImage || !restaurants || !loader || !restaurants->CurrentRestaurantData()) return;

@@ -30,7 +30,7 @@ public:
 
     // The owner sprite of that mood from the restaurant's recipe atlas; a sprite that does not arrive
     // leaves the previous picture.
-    void SetCharacterImage(engine::Image* characterImage, OwnerHappyness ownerHappyness) const;
+    static void SetCharacterImage(engine::Image* characterImage, OwnerHappyness ownerHappyness);
     void EnableCharacterObject(engine::SceneObject* characterObject, bool hasButton,
                                engine::SceneObject* buttonObject) const;
     // Anchors the balloon to its side and vertical half of the screen.

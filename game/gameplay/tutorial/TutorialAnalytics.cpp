@@ -27,6 +27,12 @@ void SendMilestone(const std::string& name, const TutorialRecipe& tutorial, int 
         name, {{"recipe", tutorial.recipeID}, {"restaurant", restaurantId}, {"stage", Stage(tutorial)}});
 }
 
+void SendSkipped(const TutorialRecipe& tutorial, const std::string& restaurantId) {
+    Services::ServiceClients::Current().UsageAnalytics().CustomEvent(
+        "tutorial_skipped",
+        {{"recipe", tutorial.recipeID}, {"restaurant", restaurantId}, {"stage", Stage(tutorial)}});
+}
+
 void SendStep(const TutorialRecipe& tutorial, int counter, const std::string& restaurantId) {
     ToAttribution("tutorial_step", tutorial, counter);
     Services::ServiceClients::Current().UsageAnalytics().CustomEvent(

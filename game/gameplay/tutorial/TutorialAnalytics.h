@@ -11,5 +11,7 @@ void SendMilestone(const std::string& name, const TutorialRecipe& tutorial, int 
                    const std::string& restaurantId);
 // "tutorial_step" for the step the counter stands on.
 void SendStep(const TutorialRecipe& tutorial, int counter, const std::string& restaurantId);
+// "tutorial_skipped", to usage analytics only.
+void SendSkipped(const TutorialRecipe& tutorial, const std::string& restaurantId);
 
 }  // namespace Brisolo::Gameplay::TutorialAnalytics

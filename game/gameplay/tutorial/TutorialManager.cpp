@@ -61,6 +61,7 @@ void TutorialManager::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("characterImage", characterImage);
     visitor.Field("characterText", characterText);
     visitor.Field("rightConversationButton", rightConversationButton);
+    visitor.Field("firstLevelConversation", firstLevelConversation);
     visitor.Field("IsTutorialActive", IsTutorialActive);
 }
 
@@ -179,8 +180,13 @@ void TutorialManager::DelayedOpen() {
         return;
     }
     engine::Log::Debug("<color=yellow> First Level.</color>");
-    const TutorialConversationKeys* conversation = tutorialRecipesData.ConversationFor(currentSeason);
-    if (conversation && OpenByName(kDialogueScreen)) return;
+    // Without lines for the season the dialogue would show another season's, or none: the card comes.
+    if (const TutorialConversationKeys* conversation = tutorialRecipesData.ConversationFor(currentSeason);
+        conversation && firstLevelConversation) {
+        engine::Log::Debug("Key passed.");
+        firstLevelConversation->SetDialogueKeys(*conversation);
+        if (OpenByName(kDialogueScreen)) return;
+    }
     // Without the dialogue the card comes at once, and without the card the tutorial itself.
     if (!OpenByName(kNewRecipeCard)) StartTutorial(levelRecipe_, true);
 }
@@ -232,6 +238,12 @@ void TutorialManager::StartTutorial(const Models::RecipesModel& recipe, bool rec
         }
     }
     FinishTutorial();
+}
+
+void TutorialManager::SkipTutorial(const Models::RecipesModel& recipe) {
+    HasSkippedTutorial = true;
+    if (const TutorialRecipe* skipped = tutorialRecipesData.ForRecipe(recipe.id.value_or("")))
+        TutorialAnalytics::SendSkipped(*skipped, RestaurantId());
 }
 
 // ---- steps

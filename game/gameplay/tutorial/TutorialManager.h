@@ -20,6 +20,7 @@
 #include "game/frame/INotificationObserver.h"
 #include "game/frame/SingletonInstance.h"
 #include "game/gameplay/stations/InteractableObject.h"
+#include "game/gameplay/tutorial/TutorialDialogueView.h"
 #include "game/gameplay/tutorial/TutorialRecipesData.h"
 #include "game/gameplay/tutorial/TutorialStep.h"
 
@@ -41,6 +42,7 @@ public:
     // Balloon side shown: 0 closed, 1 right, 2 left, 3 right and down, 4 left and down.
     int textAnimatorState = 0;
     engine::Ref<engine::Button> rightConversationButton;
+    engine::Ref<TutorialDialogueView> firstLevelConversation;  // the season's first-level dialogue
 
     // From the moment a recipe tutorial starts until it finishes or is skipped.
     bool IsTutorialActive = false;
@@ -74,6 +76,8 @@ public:
     // Plays the recipe's tutorial (or, without a recipe, the one already chosen); a skip or a missing
     // tutorial hands the level to normal play.
     void StartTutorial(const Models::RecipesModel& recipe, bool recipeGiven);
+    // The player passes on the recipe's tutorial from the card; reported when one was authored for it.
+    void SkipTutorial(const Models::RecipesModel& recipe);
     void GoToNextStep();
     void HandleTutorialEvent(const TutorialStep& param);
     void TutorialButton();

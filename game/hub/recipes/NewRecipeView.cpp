@@ -137,7 +137,9 @@ void NewRecipeView::StartTutorialButton() {
 }
 
 void NewRecipeView::SkipTutorial() {
-    if (auto* tutorial = Gameplay::TutorialManager::GetInstance()) tutorial->HasSkippedTutorial = true;
+    auto* level = Gameplay::GameplayManager::GetInstance();
+    if (auto* tutorial = Gameplay::TutorialManager::GetInstance())
+        tutorial->SkipTutorial(level ? level->HasTutorialInThisLevel() : Models::RecipesModel{});
     StartLevelLater();
 }
 

@@ -126,6 +126,7 @@ TEST_F(EndScreenTest, AReplayShortOfEnergyNeedsAGrantThatPassesTheEnergyCheck) {
     ASSERT_TRUE(RunUntilOpen("StageOverviewViewController", false));
     EXPECT_EQ(EventKeys("level_tray_again"), (std::vector<Strings>{{"restaurant_name", "stage", "stars"}}));
     EXPECT_EQ(Profile().energyAmount, 0) << "the bought play was spent on the replay";
+    PassTheTutorial();
     EXPECT_TRUE(harness->RunUntil([] { return Level()->IsGameInited(); }, 6));
 }
 
@@ -192,6 +193,7 @@ TEST_F(PauseScreenTest, ARestartShortOfEnergyThatClosesTheOfferKeepsThePauseScre
     EXPECT_EQ(EventKeys("level_replay"), (std::vector<Strings>{{"restaurant_name", "stage", "stars"}}));
     EXPECT_FALSE(Level()->IsGameInited()) << "restarted: the banner comes first";
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    PassTheTutorial();
     EXPECT_TRUE(harness->RunUntil([] { return Level()->IsGameInited(); }, 6));
 }
 

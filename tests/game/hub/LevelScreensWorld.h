@@ -1,7 +1,7 @@
 #pragma once
 // The whole game booted headless for the level screens: consent answered, CoffeeShop entered and its
-// first level (which a first visit starts by itself) running, with helpers that end the level, read
-// the level events and answer the local store.
+// first level (which a first visit starts by itself) running past its tutorial, with helpers that end the
+// level, read the level events and answer the local store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,7 +43,18 @@ protected:
             },
             60));
         ASSERT_EQ(harness->Call("GameManager.SwitchToGamePlayScene"), "");
+        PassTheTutorial(60);
         ASSERT_TRUE(harness->RunUntil([] { return Level() && Level()->IsGameInited(); }, 60));
+    }
+
+    // The owner's dialogue and the new-recipe card come first at each start of the first level; the
+    // world passes on the tutorial as the card's skip does, so the level plays as it would without one.
+    void PassTheTutorial(double secondsToDialogue = 5) {
+        ASSERT_TRUE(
+            harness->RunUntil([] { return IsOpen("TutorialDialogueViewController"); }, secondsToDialogue));
+        ASSERT_EQ(harness->Call("TutorialDialogueView.SkipConversation"), "");
+        ASSERT_TRUE(harness->RunUntil([] { return IsOpen("NewRecipeViewController"); }, 5));
+        ASSERT_EQ(harness->Call("NewRecipeView.SkipTutorial"), "");
     }
 
     static Gameplay::GameplayManager* Level() { return Gameplay::GameplayManager::GetInstance(); }

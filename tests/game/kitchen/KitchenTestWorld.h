@@ -1,7 +1,7 @@
 #pragma once
-// A restaurant kitchen in a headless run: the progression managers with CoffeeShop loaded, the event
-// bus, the level manager and the cook from their prefabs, and a small waypoint graph with stations
-// built in code, so each test lays out only what it looks at.
+// A restaurant kitchen in a headless run: the progression managers with CoffeeShop loaded (without its
+// tutorial data), the event bus, the level manager and the cook from their prefabs, and a small
+// waypoint graph with stations built in code, so each test lays out only what it looks at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +32,9 @@ protected:
         run->PlaceManagers();
         for (int frame = 0; frame < 60 && !run->Restaurants().CurrentRestaurantData(); ++frame) run->Step();
         ASSERT_NE(run->Restaurants().CurrentRestaurantData(), nullptr);
+        // CoffeeShop's first level would start through its tutorial; the kitchen's tests play the level
+        // itself, and the tutorial's own tests author the tutorials they play.
+        run->Restaurants().currentRestaurantData->tutorialRecipesData.reset();
         Managers::NotificationManager::GetInstance()->Subscribe(&bus);
     }
     void TearDown() override {
