@@ -60,8 +60,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height,
-                                                                   std::string& error) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height, std::string& error,
+                                                                   bool sdlDrawsAll) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = std::string("no offscreen surface (") + SDL_GetError() + ")";
@@ -73,14 +73,14 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, in
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, sdlDrawsAll));
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), name_(RendererName(renderer)) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool sdlDrawsAll)
+    : renderer_(renderer), surface_(surface), name_(RendererName(renderer)), sdlDrawsAll_(sdlDrawsAll) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software_) {
+    if (software_ && !sdlDrawsAll_) {
         target_ = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
         copies_ = std::make_unique<SoftwareCopyCache>(renderer_, !target_ || !CanBlitOnto(*target_));
     }
@@ -189,7 +189,7 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, std::span<const Ver
         if (!device) return;
     }
     if (software_ && CopyAlignedQuad(texture, device, vertices, indices)) return;
-    if (software_ && !texture && DrawShape(vertices, indices)) return;
+    if (copies_ && !texture && DrawShape(vertices, indices)) return;
     if (texture != batchTexture_ || device != batchDevice_) {
         Flush();
         batchTexture_ = texture;
@@ -222,6 +222,16 @@ bool SdlRenderBackend::CopyAlignedQuad(const Texture* texture, SDL_Texture* devi
     const SDL_FRect dest{
         std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
         std::abs(v[1].position.x - v[0].position.x), std::abs(v[3].position.y - v[0].position.y)};
+    if (!device && WritesTarget()) {
+        // Placed as SDL places a filled rectangle: cut down to whole pixels, at least one wide.
+        const SDL_Rect area{viewport_.x + static_cast<int>(dest.x), viewport_.y + static_cast<int>(dest.y),
+                            std::max(static_cast<int>(dest.w), 1), std::max(static_cast<int>(dest.h), 1)};
+        SDL_RenderFlush(renderer_);  // what SDL still holds goes below
+        BlendFillOnto(*target_, ClipOnTarget(), area,
+                      std::uint32_t{ToByte(c.a)} << 24 | std::uint32_t{ToByte(c.r)} << 16 |
+                          std::uint32_t{ToByte(c.g)} << 8 | ToByte(c.b));
+        return true;
+    }
     if (!device) {
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderFillRectF(renderer_, &dest);
@@ -236,7 +246,7 @@ bool SdlRenderBackend::CopyAlignedQuad(const Texture* texture, SDL_Texture* devi
                           static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
     // The corner that shows the source's top-left says which way the quad is mirrored.
     const bool flipX = v[0].position.x > v[1].position.x, flipY = v[0].position.y > v[3].position.y;
-    if (DrawCopy(*texture, source, dest, flipX, flipY, c)) return true;
+    if (copies_ && DrawCopy(*texture, source, dest, flipX, flipY, c)) return true;
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY) flip |= SDL_FLIP_VERTICAL;
@@ -281,9 +291,17 @@ void SdlRenderBackend::Show(const SoftwareCopyCache::Copy& copy, const SDL_Rect&
         return;
     }
     SDL_RenderFlush(renderer_);  // what SDL still holds goes below
-    const SDL_Rect clip{clipArea_.x, clipArea_.y, clipArea_.width, clipArea_.height};
-    BlitOnto(*target_, clip, copy.shown.data(), copy.width, copy.height, viewport_.x + at.x,
+    if (!copy.spans.empty()) {
+        FillSpansOnto(*target_, ClipOnTarget(), copy.spans, copy.fill, viewport_.x + at.x,
+                      viewport_.y + at.y);
+        return;
+    }
+    BlitOnto(*target_, ClipOnTarget(), copy.shown.data(), copy.width, copy.height, viewport_.x + at.x,
              viewport_.y + at.y, copy.opaque);
+}
+
+SDL_Rect SdlRenderBackend::ClipOnTarget() const {
+    return {clipArea_.x, clipArea_.y, clipArea_.width, clipArea_.height};
 }
 
 bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -299,14 +317,15 @@ bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<con
         high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
     }
     if (!(high.x - low.x < kLargest && high.y - low.y < kLargest)) return false;  // also refuses NaN
-    // Placed from whole pixels, so the copy's pixels are the ones SDL would fill here.
+    // SDL fills triangles between whole pixels, each corner cut toward zero: the copy is made
+    // of those corners placed from whole pixels, so its pixels are the ones SDL would fill here.
     const float x0 = std::floor(low.x), y0 = std::floor(low.y);
     const int width = static_cast<int>(std::ceil(high.x - x0)) + 1,
               height = static_cast<int>(std::ceil(high.y - y0)) + 1;
     shapeVertices_.clear();
     for (const Vertex& v : vertices) {
         shapeVertices_.push_back(
-            {{v.position.x - x0, v.position.y - y0},
+            {{std::trunc(v.position.x) - x0, std::trunc(v.position.y) - y0},
              {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
              {0, 0}});
     }
