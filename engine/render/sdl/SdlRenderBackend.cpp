@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -136,11 +137,13 @@ void SdlRenderBackend::BeginFrame(Color clear) {
         SDL_RenderClear(renderer_);
         SetViewport();
     }
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    const std::array<Uint8, 4> colour{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
     if (!bars) {
-        SDL_RenderClear(renderer_);
+        // Cleared when the first thing is drawn: a first opaque fill of the whole target is the clear.
+        pendingClear_ = colour;
         return;
     }
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, nullptr);  // the viewport only
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -183,6 +186,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
 
 void SdlRenderBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
+    ClearIfPending();
     SDL_Texture* device = nullptr;
     if (texture) {
         device = Upload(*texture);
@@ -348,7 +352,22 @@ void SdlRenderBackend::Flush() {
     batchIndices_.clear();
 }
 
+void SdlRenderBackend::ClearIfPending() {
+    if (!pendingClear_) return;
+    const std::array<Uint8, 4> colour = *pendingClear_;
+    pendingClear_.reset();
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
+    if (pendingClear_ && clipArea_ == viewport_ && area.x <= 0 && area.y <= 0 &&
+        area.x + area.width >= viewport_.width && area.y + area.height >= viewport_.height) {
+        pendingClear_ = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+        ClearIfPending();
+        return;
+    }
+    ClearIfPending();
     Flush();
     // Nothing shows through an opaque colour: a plain fill, without reading the pixels below.
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
@@ -378,6 +397,7 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
 }
 
 bool SdlRenderBackend::ReadPixels(Bitmap& out, std::string& error) {
+    ClearIfPending();
     Flush();
     const Size size = OutputSize();
     Bitmap image(size.width, size.height);
@@ -395,6 +415,7 @@ bool SdlRenderBackend::ReadPixels(Bitmap& out, std::string& error) {
 }
 
 void SdlRenderBackend::Present() {
+    ClearIfPending();
     Flush();
     SDL_RenderPresent(renderer_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL_Renderer backend: accelerated when the machine offers it, software otherwise. It can draw
 // into a window or into an offscreen surface (pixel tests, benchmarks) with SDL's software renderer.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ private:
     // Whether the software renderer's target takes pixels written by the engine itself.
     bool WritesTarget() const { return copies_ && !copies_->MakesTextures(); }
     SDL_Rect ClipOnTarget() const;
+    void ClearIfPending();
     void Flush();
     SDL_Texture* Upload(const Texture& texture);
     // SDL's software renderer draws axis-aligned quads as blits far faster than as triangles.
@@ -74,6 +76,7 @@ private:
     SDL_Surface* target_ = nullptr;  // what the software renderer draws on
     bool software_ = false;
     bool sdlDrawsAll_ = false;
+    std::optional<std::array<std::uint8_t, 4>> pendingClear_;  // the frame's clear, not made yet
     // Consecutive calls with one texture go to SDL as one batch.
     const Texture* batchTexture_ = nullptr;
     SDL_Texture* batchDevice_ = nullptr;
