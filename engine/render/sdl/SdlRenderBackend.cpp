@@ -125,6 +125,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     // The game draws in its area of the window (the Screen's size); a portrait window shows bars.
     const Size size = OutputSize();
     const GameArea area =
@@ -333,9 +334,9 @@ bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<con
              {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
              {0, 0}});
     }
-    Flush();
     const SoftwareCopyCache::Copy* copy = copies_->FindShape(shapeVertices_, indices, width, height);
-    if (!copy) return false;
+    if (!copy) return false;  // joins the batch, which goes on if it is untextured too
+    Flush();
     const SDL_Rect at{static_cast<int>(x0) + copy->x, static_cast<int>(y0) + copy->y, copy->width,
                       copy->height};
     Show(*copy, at);
@@ -378,6 +379,8 @@ void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
 }
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
+    if (clip == clip_) return;  // the batch goes on
+    clip_ = clip;
     Flush();
     clipArea_ = viewport_;
     if (clip) {

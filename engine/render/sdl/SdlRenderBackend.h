@@ -73,6 +73,7 @@ private:
     std::string name_;
     PixelRect viewport_;             // a window's game area (the whole of an offscreen surface)
     PixelRect clipArea_;             // on the target: the viewport, cut by the clip
+    std::optional<PixelRect> clip_;  // as last set
     SDL_Surface* target_ = nullptr;  // what the software renderer draws on
     bool software_ = false;
     bool sdlDrawsAll_ = false;
