@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameShot.h"
 #include "bench/KitchenRun.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/core/DocumentSource.h"
@@ -222,15 +223,6 @@ private:
     Totals& totals_;
 };
 
-// With BUSY_KITCHEN_SCREENSHOT=file.png the first busy frame is saved there, to look at what the
-// timed frames draw (and to compare two builds' pixels).
-void SaveBusyFrame(engine::Renderer& renderer) {
-    const char* file = std::getenv("BUSY_KITCHEN_SCREENSHOT");
-    if (!file || !*file) return;
-    std::string error;
-    if (!renderer.SaveScreenshot(file, error)) engine::Log::Error("No busy kitchen screenshot: {}", error);
-}
-
 // Draws with `backend` for the rest of the run of `state`.
 void RunBusyDrawn(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend,
                   const std::string& error) {
@@ -244,7 +236,7 @@ void RunBusyDrawn(benchmark::State& state, std::unique_ptr<engine::RenderBackend
     auto* renderer = engine.Service<engine::Renderer>();
     renderer->ReplaceBackend(std::make_unique<TimedBackend>(std::move(backend), totals));
     RunBusy(state, Run(), [&totals, renderer] {
-        SaveBusyFrame(*renderer);
+        bench_support::SaveFrameIfAsked(*renderer, "BUSY_KITCHEN_SCREENSHOT");
         totals = {};
     });
     engine.Service<engine::Renderer>()->ReplaceBackend(std::make_unique<engine::NullRenderBackend>());

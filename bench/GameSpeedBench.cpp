@@ -1,12 +1,14 @@
 // Headless game speed: how many game seconds a wall second runs on the map and in a restaurant, next
 // to an engine frame with nothing in it (the floor every frame pays); and one frame of the map drawn
-// by SDL's software renderer at 1280x720 on one thread, next to a frame that only clears and presents.
+// by SDL's software renderer at 1280x720 on one thread, next to a frame that only clears and presents
+// and to the same frame drawn by SDL alone (MAP_FRAME_SCREENSHOT=file.png saves the frame timed).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "bench/FrameShot.h"
 #include "bench/KitchenRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -63,10 +65,13 @@ void PreparePlayer(const std::filesystem::path& dataDir, bool withStars) {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
+enum class Drawing { None, Software, SdlAlone };
+
 // Draws into SDL's software renderer from now on, at 1280x720.
-bool DrawInSoftware(benchmark::State& state, engine::Engine& engine) {
+bool DrawInSoftware(benchmark::State& state, engine::Engine& engine, Drawing drawing) {
     std::string error;
-    auto backend = engine::SdlRenderBackend::CreateSoftware(kWidth, kHeight, error);
+    auto backend =
+        engine::SdlRenderBackend::CreateSoftware(kWidth, kHeight, error, drawing == Drawing::SdlAlone);
     if (!backend) {
         state.SkipWithError(error.c_str());
         return false;
@@ -76,7 +81,8 @@ bool DrawInSoftware(benchmark::State& state, engine::Engine& engine) {
     return true;
 }
 
-void RunScene(benchmark::State& state, const std::string& scene, bool withStars, bool draw = false) {
+void RunScene(benchmark::State& state, const std::string& scene, bool withStars,
+              Drawing drawing = Drawing::None) {
     engine::Log::SetConsoleEnabled(false);
     test_support::TempDir data;
     PreparePlayer(data.Path(), withStars);
@@ -86,8 +92,11 @@ void RunScene(benchmark::State& state, const std::string& scene, bool withStars,
         state.SkipWithError(("the " + scene + " scene was not reached").c_str());
         return;
     }
-    if (draw && !DrawInSoftware(state, harness.Engine())) return;
+    if (drawing != Drawing::None && !DrawInSoftware(state, harness.Engine(), drawing)) return;
     harness.RunFor(5);  // past the scene's opening animations
+    if (drawing == Drawing::Software)
+        bench_support::SaveFrameIfAsked(*harness.Engine().Service<engine::Renderer>(),
+                                        "MAP_FRAME_SCREENSHOT");
     for (auto _ : state) harness.Step();
     state.counters["gameSecondsPerSecond"] = RealTimeFactor();
 }
@@ -125,8 +134,13 @@ void BM_SoftwareClearAndPresentOnly(benchmark::State& state) {
 BENCHMARK(BM_SoftwareClearAndPresentOnly)->Unit(benchmark::kMillisecond);
 
 void BM_MapFrameInSoftware1280x720(benchmark::State& state) {
-    RunScene(state, "map", false, true);
+    RunScene(state, "map", false, Drawing::Software);
 }
 BENCHMARK(BM_MapFrameInSoftware1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_MapFrameBySdlAlone1280x720(benchmark::State& state) {
+    RunScene(state, "map", false, Drawing::SdlAlone);
+}
+BENCHMARK(BM_MapFrameBySdlAlone1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace

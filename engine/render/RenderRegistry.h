@@ -1,6 +1,7 @@
 #pragma once
 // The cameras and renderables that are enabled on active objects, in the order they were enabled.
 // Kept in the engine's statics so a fresh engine starts with none.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -14,7 +15,8 @@ class Renderable;
 struct RenderRegistry {
     std::vector<Camera*> cameras;
     std::vector<Renderable*> renderables;
-    Ref<Camera> mainCamera;  // last answer of Camera::Main, checked before it is reused
+    std::uint64_t renderablesVersion = 0;  // changes with every change of `renderables`
+    Ref<Camera> mainCamera;                // last answer of Camera::Main, checked before it is reused
 
     static RenderRegistry& Of(Engine& engine);
 };

@@ -16,11 +16,15 @@ void Renderable::VisitFields(FieldVisitor& visitor) {
 }
 
 void Renderable::OnEnable() {
-    RenderRegistry::Of(Engine::Current()).renderables.push_back(this);
+    RenderRegistry& registry = RenderRegistry::Of(Engine::Current());
+    registry.renderables.push_back(this);
+    ++registry.renderablesVersion;
 }
 
 void Renderable::OnDisable() {
-    std::erase(RenderRegistry::Of(Engine::Current()).renderables, this);
+    RenderRegistry& registry = RenderRegistry::Of(Engine::Current());
+    std::erase(registry.renderables, this);
+    ++registry.renderablesVersion;
 }
 
 }  // namespace engine

@@ -86,9 +86,10 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& er
 }
 
 void Renderer::DrawWorld() {
-    drawOrder_ = RenderRegistry::Of(engine_).renderables;
-    SortForDrawing(drawOrder_);
-    stats_.renderables = static_cast<int>(drawOrder_.size());
+    const RenderRegistry& registry = RenderRegistry::Of(engine_);
+    const std::vector<Renderable*>& order =
+        drawList_.Update(registry.renderables, registry.renderablesVersion);
+    stats_.renderables = static_cast<int>(order.size());
     for (Camera* camera : Camera::AllCameras()) {
         const PixelRect viewport = camera->PixelRectangle();
         if (viewport.width <= 0 || viewport.height <= 0) continue;
@@ -98,7 +99,7 @@ void Renderer::DrawWorld() {
         PushClip(area);
         if (camera->clearBackground) ClearBackground(viewport, camera->backgroundColor);
         const Affine2D worldToTarget = camera->WorldToScreenMatrix();
-        for (Renderable* renderable : drawOrder_) {
+        for (Renderable* renderable : order) {
             Contain("Renderable.DrawWorld", [&] { renderable->DrawWorld(*this, worldToTarget); });
         }
         PopClip();

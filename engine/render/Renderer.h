@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
 
@@ -58,7 +59,7 @@ public:
     };
     const FrameStats& LastFrameStats() const { return stats_; }
     // The renderables of the last world pass, back to front.
-    const std::vector<Renderable*>& LastDrawOrder() const { return drawOrder_; }
+    const std::vector<Renderable*>& LastDrawOrder() const { return drawList_.Order(); }
 
     // ---- drawing (always through these, not the backend, so empty clips and the stats hold)
     // Any mesh: triangles of `indices` over `vertices` (target pixels), textured or plain.
@@ -106,7 +107,7 @@ private:
     std::vector<PixelRect> clips_;
     bool clippedAway_ = false;
     FrameStats stats_;
-    std::vector<Renderable*> drawOrder_;
+    DrawList drawList_;
 };
 
 }  // namespace engine

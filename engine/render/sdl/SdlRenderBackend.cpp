@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -60,8 +61,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height,
-                                                                   std::string& error) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height, std::string& error,
+                                                                   bool sdlDrawsAll) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = std::string("no offscreen surface (") + SDL_GetError() + ")";
@@ -73,14 +74,14 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, in
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, sdlDrawsAll));
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), name_(RendererName(renderer)) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool sdlDrawsAll)
+    : renderer_(renderer), surface_(surface), name_(RendererName(renderer)), sdlDrawsAll_(sdlDrawsAll) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software_) {
+    if (software_ && !sdlDrawsAll_) {
         target_ = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
         copies_ = std::make_unique<SoftwareCopyCache>(renderer_, !target_ || !CanBlitOnto(*target_));
     }
@@ -124,6 +125,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     // The game draws in its area of the window (the Screen's size); a portrait window shows bars.
     const Size size = OutputSize();
     const GameArea area =
@@ -136,11 +138,13 @@ void SdlRenderBackend::BeginFrame(Color clear) {
         SDL_RenderClear(renderer_);
         SetViewport();
     }
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    const std::array<Uint8, 4> colour{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
     if (!bars) {
-        SDL_RenderClear(renderer_);
+        // Cleared when the first thing is drawn: a first opaque fill of the whole target is the clear.
+        pendingClear_ = colour;
         return;
     }
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, nullptr);  // the viewport only
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -183,13 +187,14 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
 
 void SdlRenderBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
+    ClearIfPending();
     SDL_Texture* device = nullptr;
     if (texture) {
         device = Upload(*texture);
         if (!device) return;
     }
     if (software_ && CopyAlignedQuad(texture, device, vertices, indices)) return;
-    if (software_ && !texture && DrawShape(vertices, indices)) return;
+    if (copies_ && !texture && DrawShape(vertices, indices)) return;
     if (texture != batchTexture_ || device != batchDevice_) {
         Flush();
         batchTexture_ = texture;
@@ -222,6 +227,16 @@ bool SdlRenderBackend::CopyAlignedQuad(const Texture* texture, SDL_Texture* devi
     const SDL_FRect dest{
         std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
         std::abs(v[1].position.x - v[0].position.x), std::abs(v[3].position.y - v[0].position.y)};
+    if (!device && WritesTarget()) {
+        // Placed as SDL places a filled rectangle: cut down to whole pixels, at least one wide.
+        const SDL_Rect area{viewport_.x + static_cast<int>(dest.x), viewport_.y + static_cast<int>(dest.y),
+                            std::max(static_cast<int>(dest.w), 1), std::max(static_cast<int>(dest.h), 1)};
+        SDL_RenderFlush(renderer_);  // what SDL still holds goes below
+        BlendFillOnto(*target_, ClipOnTarget(), area,
+                      std::uint32_t{ToByte(c.a)} << 24 | std::uint32_t{ToByte(c.r)} << 16 |
+                          std::uint32_t{ToByte(c.g)} << 8 | ToByte(c.b));
+        return true;
+    }
     if (!device) {
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderFillRectF(renderer_, &dest);
@@ -236,7 +251,7 @@ bool SdlRenderBackend::CopyAlignedQuad(const Texture* texture, SDL_Texture* devi
                           static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
     // The corner that shows the source's top-left says which way the quad is mirrored.
     const bool flipX = v[0].position.x > v[1].position.x, flipY = v[0].position.y > v[3].position.y;
-    if (DrawCopy(*texture, source, dest, flipX, flipY, c)) return true;
+    if (copies_ && DrawCopy(*texture, source, dest, flipX, flipY, c)) return true;
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY) flip |= SDL_FLIP_VERTICAL;
@@ -281,9 +296,17 @@ void SdlRenderBackend::Show(const SoftwareCopyCache::Copy& copy, const SDL_Rect&
         return;
     }
     SDL_RenderFlush(renderer_);  // what SDL still holds goes below
-    const SDL_Rect clip{clipArea_.x, clipArea_.y, clipArea_.width, clipArea_.height};
-    BlitOnto(*target_, clip, copy.shown.data(), copy.width, copy.height, viewport_.x + at.x,
+    if (!copy.spans.empty()) {
+        FillSpansOnto(*target_, ClipOnTarget(), copy.spans, copy.fill, viewport_.x + at.x,
+                      viewport_.y + at.y);
+        return;
+    }
+    BlitOnto(*target_, ClipOnTarget(), copy.shown.data(), copy.width, copy.height, viewport_.x + at.x,
              viewport_.y + at.y, copy.opaque);
+}
+
+SDL_Rect SdlRenderBackend::ClipOnTarget() const {
+    return {clipArea_.x, clipArea_.y, clipArea_.width, clipArea_.height};
 }
 
 bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -299,20 +322,21 @@ bool SdlRenderBackend::DrawShape(std::span<const Vertex> vertices, std::span<con
         high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
     }
     if (!(high.x - low.x < kLargest && high.y - low.y < kLargest)) return false;  // also refuses NaN
-    // Placed from whole pixels, so the copy's pixels are the ones SDL would fill here.
+    // SDL fills triangles between whole pixels, each corner cut toward zero: the copy is made
+    // of those corners placed from whole pixels, so its pixels are the ones SDL would fill here.
     const float x0 = std::floor(low.x), y0 = std::floor(low.y);
     const int width = static_cast<int>(std::ceil(high.x - x0)) + 1,
               height = static_cast<int>(std::ceil(high.y - y0)) + 1;
     shapeVertices_.clear();
     for (const Vertex& v : vertices) {
         shapeVertices_.push_back(
-            {{v.position.x - x0, v.position.y - y0},
+            {{std::trunc(v.position.x) - x0, std::trunc(v.position.y) - y0},
              {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
              {0, 0}});
     }
-    Flush();
     const SoftwareCopyCache::Copy* copy = copies_->FindShape(shapeVertices_, indices, width, height);
-    if (!copy) return false;
+    if (!copy) return false;  // joins the batch, which goes on if it is untextured too
+    Flush();
     const SDL_Rect at{static_cast<int>(x0) + copy->x, static_cast<int>(y0) + copy->y, copy->width,
                       copy->height};
     Show(*copy, at);
@@ -329,7 +353,22 @@ void SdlRenderBackend::Flush() {
     batchIndices_.clear();
 }
 
+void SdlRenderBackend::ClearIfPending() {
+    if (!pendingClear_) return;
+    const std::array<Uint8, 4> colour = *pendingClear_;
+    pendingClear_.reset();
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
+    if (pendingClear_ && clipArea_ == viewport_ && area.x <= 0 && area.y <= 0 &&
+        area.x + area.width >= viewport_.width && area.y + area.height >= viewport_.height) {
+        pendingClear_ = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+        ClearIfPending();
+        return;
+    }
+    ClearIfPending();
     Flush();
     // Nothing shows through an opaque colour: a plain fill, without reading the pixels below.
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
@@ -340,6 +379,8 @@ void SdlRenderBackend::FillOpaque(const PixelRect& area, Color color) {
 }
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
+    if (clip == clip_) return;  // the batch goes on
+    clip_ = clip;
     Flush();
     clipArea_ = viewport_;
     if (clip) {
@@ -359,6 +400,7 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
 }
 
 bool SdlRenderBackend::ReadPixels(Bitmap& out, std::string& error) {
+    ClearIfPending();
     Flush();
     const Size size = OutputSize();
     Bitmap image(size.width, size.height);
@@ -376,6 +418,7 @@ bool SdlRenderBackend::ReadPixels(Bitmap& out, std::string& error) {
 }
 
 void SdlRenderBackend::Present() {
+    ClearIfPending();
     Flush();
     SDL_RenderPresent(renderer_);
 }

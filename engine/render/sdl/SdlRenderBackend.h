@@ -1,6 +1,7 @@
 #pragma once
 // The SDL_Renderer backend: accelerated when the machine offers it, software otherwise. It can draw
 // into a window or into an offscreen surface (pixel tests, benchmarks) with SDL's software renderer.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +24,10 @@ class SdlRenderBackend final : public RenderBackend {
 public:
     // Null with `error` set when no renderer can be made for the window.
     static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window, std::string& error);
-    // Draws into a surface of its own with the software renderer; needs no display.
-    static std::unique_ptr<SdlRenderBackend> CreateSoftware(int width, int height, std::string& error);
+    // Draws into a surface of its own with the software renderer; needs no display. With
+    // `sdlDrawsAll` SDL draws every call itself (no ready copies, no direct writes), to compare with.
+    static std::unique_ptr<SdlRenderBackend> CreateSoftware(int width, int height, std::string& error,
+                                                            bool sdlDrawsAll = false);
 
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
@@ -48,13 +51,16 @@ public:
 
 private:
     void SetViewport();
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool sdlDrawsAll = false);
+    // Whether the software renderer's target takes pixels written by the engine itself.
+    bool WritesTarget() const { return copies_ && !copies_->MakesTextures(); }
+    SDL_Rect ClipOnTarget() const;
+    void ClearIfPending();
     void Flush();
     SDL_Texture* Upload(const Texture& texture);
     // SDL's software renderer draws axis-aligned quads as blits far faster than as triangles.
     bool CopyAlignedQuad(const Texture* texture, SDL_Texture* device, std::span<const Vertex> vertices,
                          std::span<const int> indices);
-    // Draws through a ready copy at the drawn size; false when none can be made.
     // Untextured meshes through a ready rasterized copy; false when none can be made.
     bool DrawShape(std::span<const Vertex> vertices, std::span<const int> indices);
     // Puts a ready copy at `at` (in the viewport), straight onto the target where it can.
@@ -67,8 +73,11 @@ private:
     std::string name_;
     PixelRect viewport_;             // a window's game area (the whole of an offscreen surface)
     PixelRect clipArea_;             // on the target: the viewport, cut by the clip
+    std::optional<PixelRect> clip_;  // as last set
     SDL_Surface* target_ = nullptr;  // what the software renderer draws on
     bool software_ = false;
+    bool sdlDrawsAll_ = false;
+    std::optional<std::array<std::uint8_t, 4>> pendingClear_;  // the frame's clear, not made yet
     // Consecutive calls with one texture go to SDL as one batch.
     const Texture* batchTexture_ = nullptr;
     SDL_Texture* batchDevice_ = nullptr;

@@ -57,6 +57,29 @@ SDL_Rect Visible(SDL_Surface& surface) {
     return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+// The runs of a copy whose visible pixels are all `colour`, one run a row (a convex mesh of one
+// colour); none when it is not such a copy.
+std::vector<RowSpan> OneColourRuns(const std::vector<std::uint32_t>& pixels, int width, int height,
+                                   std::uint32_t& colour) {
+    std::vector<RowSpan> runs;
+    const auto first = std::find_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24; });
+    if (first == pixels.end()) return runs;
+    colour = *first;
+    runs.reserve(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        int x = 0;
+        while (x < width && (row[x] >> 24) == 0) ++x;
+        const int start = x;
+        while (x < width && row[x] == colour) ++x;
+        const int end = x;
+        while (x < width && (row[x] >> 24) == 0) ++x;
+        if (x != width) return {};  // another colour, or a second run
+        runs.push_back({start, end});
+    }
+    return runs;
+}
+
 // What SDL's tinting blitter makes of a pixel before blending it.
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
     std::uint32_t out = 0;
@@ -192,8 +215,15 @@ bool SoftwareCopyCache::MakeShape(const Shape& shape, std::span<const SDL_Vertex
     SurfacePtr part{SDL_CreateRGBSurfaceWithFormatFrom(scratch_->pixels, shape.width, shape.height, 32,
                                                        scratch_->pitch, SDL_PIXELFORMAT_ARGB8888),
                     &SDL_FreeSurface};
-    return part && KeepVisible(*part, copy) &&
-           (!copy.width || Upload(copy.pixels.data(), copy.width * 4, copy));
+    if (!part || !KeepVisible(*part, copy)) return false;
+    if (!copy.width) return true;
+    std::uint32_t colour = 0;
+    if (!textures_) copy.spans = OneColourRuns(copy.pixels, copy.width, copy.height, colour);
+    if (copy.spans.empty()) return Upload(copy.pixels.data(), copy.width * 4, copy);
+    copy.fill = Premultiplied(colour);
+    copy.pixels = {};  // a mesh is never tinted
+    copy.bytes = copy.spans.size() * sizeof(RowSpan);
+    return true;
 }
 
 bool SoftwareCopyCache::Make(const Key& key, const Bitmap& pixels, Copy& copy) const {

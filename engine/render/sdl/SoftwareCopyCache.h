@@ -6,7 +6,8 @@
 // (sprites are padded in their atlases), and one with no transparent pixel is copied without
 // blending. A tinted draw gets a copy with its tint applied, since SDL's own tinting blitter is its
 // slowest. Untextured meshes (rounded panels, bars) are rasterized once into a copy the same way, as
-// SDL fills triangles pixel by pixel. Copies not drawn for a while are dropped, tinted ones (fades
+// SDL fills triangles pixel by pixel; a convex one of one colour is kept as the runs of each row.
+// Copies not drawn for a while are dropped, tinted ones (fades
 // change them every frame) soonest.
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "engine/render/sdl/SurfaceBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -44,6 +47,10 @@ public:
         std::size_t bytes = 0;
         int width = 0, height = 0;          // of the visible part; none when nothing of it shows
         std::vector<std::uint32_t> pixels;  // the untinted copy's, to tint from
+        // A mesh of one colour with one run of pixels a row is put on the target as these runs (a
+        // row each, from the visible part's top) of the premultiplied `fill`, instead of `shown`.
+        std::vector<RowSpan> spans;
+        std::uint32_t fill = 0;
     };
 
     // With `textures` the copies are SDL textures, else premultiplied pixels for BlitOnto.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -102,6 +104,50 @@ TEST_F(DrawOrderTest, ChangingTheGroupOrderMovesTheWholeFigure) {
     EXPECT_EQ(SortedAll(), (std::vector<std::string>{"cookBody", "cookHead", "counter"}));
     group.sortingOrder = 4;
     EXPECT_EQ(SortedAll(), (std::vector<std::string>{"counter", "cookBody", "cookHead"}));
+}
+
+// The kept list answers what a fresh sort answers after each kind of change between frames, and
+// sorts only when something moved.
+TEST_F(DrawOrderTest, TheKeptDrawListFollowsEveryChangeAndSortsOnlyWhenOneMoves) {
+    SceneObject& cook = engine.CreateObject("Cook");
+    SortingGroup& group = Group(cook, "Default", -5);
+    group.SetEnabled(false);
+    SpriteRenderer& body = Add("body", "Default", 0, &cook);
+    Add("head", "Default", 5, &cook);
+    SpriteRenderer& counter = Add("counter", "Default", 2);
+    Add("floor", "Background", 0);
+    const RenderRegistry& registry = RenderRegistry::Of(engine);
+    DrawList list;
+    const auto keptNames = [&] {
+        std::vector<std::string> out;
+        for (Renderable* r : list.Update(registry.renderables, registry.renderablesVersion))
+            out.push_back(names[r]);
+        return out;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool sorts;
+    };
+    SpriteRenderer* added = nullptr;
+    const Step steps[] = {
+        {"the first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"an order", [&] { counter.sortingOrder = -1; }, true},
+        {"an order that moves nothing", [&] { counter.sortingOrder = -2; }, false},
+        {"a layer", [&] { body.sortingLayerName = "Foreground"; }, true},
+        {"a group enabled", [&] { group.SetEnabled(true); }, true},
+        {"a parent", [&] { counter.gameObject().SetParent(&cook); }, true},
+        {"a renderable added", [&] { added = &Add("late", "Background", -9); }, true},
+        {"a renderable disabled", [&] { added->SetEnabled(false); }, false},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        const std::uint64_t sorts = list.Sorts();
+        const std::vector<std::string> kept = keptNames();
+        EXPECT_EQ(kept, Sorted(registry.renderables)) << "after " << step.change;
+        EXPECT_EQ(list.Sorts() > sorts, step.sorts) << "after " << step.change;
+    }
 }
 
 TEST(SortingLayersTest, NamesRankBackToFront) {

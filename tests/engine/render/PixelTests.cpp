@@ -192,5 +192,75 @@ TEST(SoftwareBackendTest, AnOpaqueFillMakesTheSamePixelsAsTheBlendedOne) {
     }
 }
 
+// The frame's clear waits for the first drawing; an opaque fill of the whole target drawn first is
+// the clear. Either way each pixel shows what was drawn last on it.
+TEST(SoftwareBackendTest, TheClearIsTheFirstFillOfTheWholeTarget) {
+    const Color clear{0.2f, 0.4f, 0.6f, 1}, fill{1, 0.8f, 0, 1};
+    const Rgba8 cleared{51, 102, 153, 255}, filled{255, 204, 0, 255};
+    const PixelRect all{0, 0, 64, 64}, clip{4, 6, 50, 40}, part{0, 2, 60, 50};
+    const auto inside = [](const PixelRect& r, int x, int y) {
+        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RenderBackend&)> draw;
+        std::function<Rgba8(int, int)> expected;
+    };
+    const std::array<Vertex, 3> corner{Vertex{{0, 0}, {1, 0, 0, 1}, {}}, Vertex{{20, 0}, {1, 0, 0, 1}, {}},
+                                       Vertex{{0, 20}, {1, 0, 0, 1}, {}}};
+    const std::array<int, 3> triangle{0, 1, 2};
+    const Case cases[] = {
+        {"nothing drawn", [](RenderBackend&) {}, [&](int, int) { return cleared; }},
+        {"a fill of all", [&](RenderBackend& b) { b.FillOpaque(all, fill); },
+         [&](int, int) { return filled; }},
+        {"a fill of more than all",
+         [&](RenderBackend& b) {
+             b.FillOpaque({-5, -5, 80, 80}, fill);
+         },
+         [&](int, int) { return filled; }},
+        {"a fill of all in a clip",
+         [&](RenderBackend& b) {
+             b.SetClip(clip);
+             b.FillOpaque(all, fill);
+             b.SetClip(std::nullopt);
+         },
+         [&](int x, int y) { return inside(clip, x, y) ? filled : cleared; }},
+        {"a fill of a part", [&](RenderBackend& b) { b.FillOpaque(part, fill); },
+         [&](int x, int y) { return inside(part, x, y) ? filled : cleared; }},
+        {"a fill of all over a triangle",
+         [&](RenderBackend& b) {
+             b.DrawTriangles(nullptr, corner, triangle);
+             b.FillOpaque(all, fill);
+         },
+         [&](int, int) { return filled; }},
+        {"a triangle over a fill of all",
+         [&](RenderBackend& b) {
+             b.FillOpaque(all, fill);
+             b.DrawTriangles(nullptr, corner, triangle);
+         },
+         [&](int x, int y) {
+             return x + y < 18 ? Rgba8{255, 0, 0, 255} : x + y > 22 ? filled : Rgba8{};
+         }},
+    };
+    std::string error;
+    auto backend = SdlRenderBackend::CreateSoftware(64, 64, error);
+    ASSERT_TRUE(backend) << error;
+    for (const Case& c : cases) {
+        for (int frame = 0; frame < 2; ++frame) {
+            backend->BeginFrame(clear);
+            c.draw(*backend);
+            Bitmap out;
+            ASSERT_TRUE(backend->ReadPixels(out, error)) << error;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const Rgba8 want = c.expected(x, y);
+                    if (want.a == 0) continue;  // the triangle's edge
+                    ASSERT_EQ(out.At(x, y), want) << c.name << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,12 +1,14 @@
 // SDL's software renderer draws sprites and untextured meshes through ready copies at the drawn
 // size: where they land, their tint, their padding, what a copy that is used again draws, and that
-// copies not drawn any more are let go.
+// copies not drawn any more are let go. Blended rectangles of one colour are written by the backend
+// itself, to the bit as SDL fills them.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -159,6 +161,92 @@ TEST_F(SoftwareCopyTest, DrawingAgainMakesTheSamePixels) {
             ASSERT_TRUE(Near(copied.At(x, y), bySdl.At(x, y), 8)) << x << "," << y;
     }
     EXPECT_TRUE(Near(copied.At(33, 30), {161, 89, 18, 255}, 4));  // the big shape's colour at 0.7 over black
+}
+
+// Bands of opaque colours under what a test draws, so blending meets many target values.
+void Bands(RenderBackend& backend) {
+    for (int band = 0; band < 8; ++band) {
+        const float shade = static_cast<float>(band) / 7;
+        backend.FillOpaque({0, band * 8, kSize, 8}, {shade, 1 - shade, 0.5f * shade + 0.2f, 1});
+    }
+}
+
+// An untextured rectangle, translucent or not, lands on the pixels SDL's own fill covers (placed
+// at fractions, partly outside, thinner than a pixel, under a clip) with SDL's colours to the bit.
+TEST_F(SoftwareCopyTest, ABlendedRectangleMakesSdlsOwnPixels) {
+    std::string error;
+    auto bySdl = SdlRenderBackend::CreateSoftware(kSize, kSize, error, true);
+    ASSERT_TRUE(bySdl) << error;
+    struct Case {
+        float x, y, width, height;
+        Color colour;
+        std::optional<PixelRect> clip;
+    };
+    const Case cases[] = {
+        {3.7f, 2.2f, 40.6f, 30.9f, {0.23f, 0.16f, 0.13f, 0.5f}, std::nullopt},
+        {-5.5f, -3.2f, 30, 80, {0.9f, 0.4f, 0.1f, 0.2f}, std::nullopt},
+        {50.5f, 10.9f, 30, 0.4f, {0.1f, 0.8f, 0.7f, 0.9f}, std::nullopt},
+        {10, 10, 0.3f, 30, {1, 1, 1, 0.01f}, std::nullopt},
+        {0, 0, 64, 64, {0.3f, 0.6f, 0.9f, 1}, PixelRect{5, 7, 20, 33}},
+        {8.2f, 4.5f, 50, 50, {0.6f, 0.2f, 0.8f, 0.65f}, PixelRect{30, 0, 34, 20}},
+    };
+    for (const Case& c : cases) {
+        Bitmap pictures[2];
+        RenderBackend* backends[2] = {bySdl.get(), backend.get()};
+        for (int i = 0; i < 2; ++i) {
+            backends[i]->BeginFrame({0, 0, 0, 1});
+            Bands(*backends[i]);
+            backends[i]->SetClip(c.clip);
+            backends[i]->DrawTriangles(nullptr, Quad(c.x, c.y, c.width, c.height, c.colour), kQuad);
+            backends[i]->SetClip(std::nullopt);
+            ASSERT_TRUE(backends[i]->ReadPixels(pictures[i], error)) << error;
+        }
+        EXPECT_EQ(pictures[1].Pixels(), pictures[0].Pixels()) << "the rectangle at " << c.x << "," << c.y;
+    }
+}
+
+// Meshes of one colour (drawn as runs of rows), of several colours and with gaps in a row make SDL's
+// pixels within a few levels, on the first frame (SDL) and once copied.
+TEST_F(SoftwareCopyTest, MeshesOfEveryKindMakeSdlsPixels) {
+    std::string error;
+    auto bySdl = SdlRenderBackend::CreateSoftware(kSize, kSize, error, true);
+    ASSERT_TRUE(bySdl) << error;
+    std::vector<Vertex> shaded = Fan(30.4f, 28.7f, 20, {0.2f, 0.5f, 0.9f, 0.8f});
+    shaded[0].color = {0.9f, 0.9f, 0.2f, 0.6f};
+    const std::vector<Vertex> twoParts{
+        {{2, 10}, {0.8f, 0.1f, 0.3f, 1}, {}},  {{20, 10}, {0.8f, 0.1f, 0.3f, 1}, {}},
+        {{11, 40}, {0.8f, 0.1f, 0.3f, 1}, {}}, {{40, 10}, {0.8f, 0.1f, 0.3f, 1}, {}},
+        {{60, 10}, {0.8f, 0.1f, 0.3f, 1}, {}}, {{50, 40}, {0.8f, 0.1f, 0.3f, 1}, {}}};
+    struct Case {
+        const char* name;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    const Case cases[] = {
+        {"opaque", Fan(31.3f, 33.6f, 25, {0.9f, 0.5f, 0.1f, 1}), FanIndices(8)},
+        {"translucent", Fan(20.5f, 40.2f, 30, {0.1f, 0.7f, 0.4f, 0.45f}), FanIndices(8)},
+        {"shaded", shaded, FanIndices(8)},
+        {"two parts", twoParts, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        Bitmap reference;
+        bySdl->BeginFrame({0, 0, 0, 1});
+        Bands(*bySdl);
+        bySdl->DrawTriangles(nullptr, c.vertices, c.indices);
+        ASSERT_TRUE(bySdl->ReadPixels(reference, error)) << error;
+        for (int frame = 0; frame < 3; ++frame) {
+            const Bitmap out = Frame([&] {
+                Bands(*backend);
+                backend->DrawTriangles(nullptr, c.vertices, c.indices);
+            });
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x)
+                    ASSERT_TRUE(Near(out.At(x, y), reference.At(x, y), 8))
+                        << c.name << " in frame " << frame << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_NE(backend->ReadyCopies(), 0u);
 }
 
 // The clip holds for copies of sprites and of shapes, blended or not.
