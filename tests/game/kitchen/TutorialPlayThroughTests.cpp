@@ -123,14 +123,8 @@ TEST_P(TutorialPlayThroughTest, TheTutorialPlaysToItsEndAndHandsTheLevelToNormal
                    restaurants()->CurrentRestaurantData();
         },
         60));
-    if (!restaurants()->HasRecipeData()) {
-        GTEST_SKIP() << played.restaurant << " has its tutorial data switched off";
-    }
+    ASSERT_TRUE(restaurants()->HasRecipeData()) << played.restaurant << " has its tutorial data switched off";
     const ViewManager* views = ViewManager::GetInstance();
-    if (tutorial.level == 0 && views &&
-        views->GetViewController(ViewType("TutorialDialogueViewController"))) {
-        GTEST_SKIP() << "a season's first level opens with the owner's dialogue, which its own tests play";
-    }
     // A restaurant's very first level starts by itself on the first visit.
     if (tutorial.season != 0 || tutorial.level != 0) {
         ASSERT_EQ(harness.Call("GameplayManager.StartGame"), "");
@@ -142,6 +136,9 @@ TEST_P(TutorialPlayThroughTest, TheTutorialPlaysToItsEndAndHandsTheLevelToNormal
     const bool ended = harness.RunUntil(
         [&] {
             TutorialManager* manager = tutorialNow();
+            // A season's first level opens with the owner's dialogue, whose own tests read its lines.
+            if (views && views->IsViewOpened(ViewType("TutorialDialogueViewController")))
+                harness.Click("TutorialDialogueView.skipButton");
             if (!confirmed && views && views->IsViewOpened(ViewType("NewRecipeViewController")))
                 confirmed = harness.Click("NewRecipeView.confirmButton").empty();
             if (!manager || !manager->activeTutorialRecipe || !manager->IsTutorialActive) {
