@@ -21,7 +21,7 @@ public:
     float outSize = 0;                        // inSize + kZoomOutDistance
     engine::Ease tweenType = engine::Ease::Unset;
     float fullZoomAspect = 16.0f / 9.0f;  // width / height
-    float minZoomOutDistance = 1.8f;
+    float minZoomOutDistance = 2.3f;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
     void Start() override;

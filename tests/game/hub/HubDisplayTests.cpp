@@ -300,14 +300,14 @@ TEST_F(HubDisplayTest, AWideScreenZoomsTheLobbyOutLess) {
     const struct {
         float aspect, size;
     } cases[] = {
-        {4.0f / 3.0f, 7.9f},  {16.0f / 9.0f, 7.9f}, {17.0f / 9.0f, 7.9f * 16.0f / 17.0f},
-        {20.0f / 9.0f, 7.2f}, {3.0f, 7.2f},
+        {4.0f / 3.0f, 7.9f},  {16.0f / 9.0f, 7.9f}, {1.8f, 7.9f * 16.0f / 9.0f / 1.8f},
+        {20.0f / 9.0f, 7.7f}, {3.0f, 7.7f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(zoom->OutSizeFor(c.aspect), c.size) << c.aspect;
 
     harness->Engine().Service<engine::Screen>()->Set(2400, 1080, 160);
     Show(3);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.2f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.7f);
 }
 
 TEST(LevelRewardGrantTest, ARewardOfPowerUpsAloneIsSavedAtOnce) {
