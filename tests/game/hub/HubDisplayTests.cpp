@@ -305,9 +305,23 @@ TEST_F(HubDisplayTest, AWideScreenZoomsTheLobbyOutLess) {
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(zoom->OutSizeFor(c.aspect), c.size) << c.aspect;
 
+    // From 4:3 to 16:9 the zoomed-out camera sinks, raising the chairs off the bottom row's labels.
+    const struct {
+        float aspect, lift;
+    } lifts[] = {
+        {4.0f / 3.0f, 0.0f}, {14.0f / 9.0f, 0.15f}, {16.0f / 9.0f, 0.3f}, {20.0f / 9.0f, 0.3f}, {1.0f, 0.0f},
+    };
+    for (const auto& c : lifts) EXPECT_NEAR(zoom->OutLiftFor(c.aspect), c.lift, 1e-6f) << c.aspect;
+
     harness->Engine().Service<engine::Screen>()->Set(2400, 1080, 160);
     Show(3);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 7.7f);
+    EXPECT_FLOAT_EQ(object.transform.localPosition.y, -0.3f);
+    hud->ToggleVisibility(false);
+    harness->RunFor(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+    EXPECT_FLOAT_EQ(object.transform.localPosition.y, 0.0f)
+        << "a level sees the room from where it was authored";
 }
 
 TEST(LevelRewardGrantTest, ARewardOfPowerUpsAloneIsSavedAtOnce) {
