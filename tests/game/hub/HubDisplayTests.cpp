@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/frame/config/GameConfiguration.h"
 #include "game/frame/save/JsonDateTime.h"
 #include "game/frame/save/SaveClock.h"
 #include "game/frame/scenes/GameSceneManager.h"
@@ -96,6 +97,19 @@ TEST_F(HubDisplayTest, TheButtonsOfTheLayoutFollowTheStarsAndTheDisplayHidesForA
     EXPECT_FALSE(hud->IsEnabled);
     EXPECT_FALSE(hud->content->gameObject().activeSelf());
     EXPECT_NE(harness->Click("HUDView.mapButton"), "") << "a hidden display takes no clicks";
+}
+
+TEST_F(HubDisplayTest, TheHandHintStaysOffTheMapWhereThereIsNoPlayButton) {
+    const std::string& mapScene = GameConfiguration::Get().MapScene;
+    ASSERT_FALSE(mapScene.empty());
+    Show(1);
+    ASSERT_TRUE(hud->handAnimation->activeSelf());
+    hud->OnLoadingSceneEnded(GameSceneManager::GuidOf(mapScene));
+    EXPECT_FALSE(hud->handAnimation->activeSelf());
+    Show(1);
+    EXPECT_FALSE(hud->handAnimation->activeSelf()) << "showing the display on the map";
+    hud->OnLoadingSceneEnded("a restaurant scene");
+    EXPECT_TRUE(hud->handAnimation->activeSelf());
 }
 
 TEST_F(HubDisplayTest, TheMapButtonSwitchesOnceWithinTwoSecondsAndThePlayButtonWaitsOutALevelUp) {
