@@ -257,7 +257,7 @@ void HUDView::ApplyButtonRules(bool shown) {
     const auto* powerUps = Managers::PowerUpManager::GetInstance();
     state.kitchenStars = powerUps ? powerUps->GetLowestLevelRequirementPowerUp() : 0;
     const HubButtonVisibility buttons = ButtonsFor(state, shown);
-    if (handAnimation) handAnimation->SetActive(buttons.handHint);
+    if (handAnimation) handAnimation->SetActive(buttons.handHint && !onMap);
     SetActive(itemShopButton, buttons.starterOffer);
     SetActive(dailyMissionsButton, buttons.dailyBonus);
     SetActive(mapButton, buttons.map);
@@ -278,9 +278,11 @@ void HUDView::OnLoadingSceneEnded(const std::string& sceneId) {
     oldRewardLevel = 0;
 }
 
-void HUDView::EnableDisableButtons(bool onMap) {
+void HUDView::EnableDisableButtons(bool mapShown) {
+    onMap = mapShown;
     for (const auto& object : mapButtons) SetActive(object.Get(), onMap);
     for (const auto& object : ingameButtons) SetActive(object.Get(), !onMap);
+    if (onMap && handAnimation) handAnimation->SetActive(false);
     if (onMap || ingameButtons.empty()) return;
     const int stars = PlayerStars();
     SetActive(mapButton, stars > 2);

@@ -74,6 +74,7 @@ public:
     bool blockMapClick = false;
     bool blockPlayClick = false;
     bool gachaButtonAvailable = true;
+    bool onMap = false;  // the hand hint points at the Play button, which the map has not
     bool hasConnectedToSocialNetwork = false;  // this run only
     bool countingFreeEnergyTime = false;
     bool usingTimeCheat = false;
@@ -154,7 +155,7 @@ private:
     void ArriveAtLobby();
     void ApplyButtonRules(bool shown);
     void ApplyKitchenRule();
-    void EnableDisableButtons(bool onMap);
+    void EnableDisableButtons(bool mapShown);
     // Opens the shop on a tab, unless a view is open.
     void OpenShopTab(const char* tab);
     // Whether a handler must do nothing: a view is open.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace Brisolo::UI {
@@ -15,6 +16,7 @@ void RestaurantCameraZoom::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("tweenType", tweenType);
     visitor.Field("fullZoomAspect", fullZoomAspect);
     visitor.Field("minZoomOutDistance", minZoomOutDistance);
+    visitor.Field("outLift", outLift);
 }
 
 void RestaurantCameraZoom::Start() {
@@ -30,6 +32,7 @@ bool RestaurantCameraZoom::TakeSizes() {
     }
     inSize = localCamera->orthographicSize;
     outSize = inSize + kZoomOutDistance;
+    inY = localCamera->gameObject().transform.localPosition.y;
     if (tweenType == engine::Ease::Unset) tweenType = engine::Ease::Linear;
     sized_ = true;
     return true;
@@ -39,8 +42,18 @@ void RestaurantCameraZoom::ZoomOut() {
     if (!TakeSizes()) return;
     const engine::Camera& camera = *localCamera.Get();
     const int height = camera.PixelHeight();
-    ZoomTo(height > 0 ? OutSizeFor(static_cast<float>(camera.PixelWidth()) / static_cast<float>(height))
-                      : outSize);
+    if (height <= 0) {
+        ZoomTo(outSize, inY);
+        return;
+    }
+    const float aspect = static_cast<float>(camera.PixelWidth()) / static_cast<float>(height);
+    ZoomTo(OutSizeFor(aspect), inY - OutLiftFor(aspect));
+}
+
+float RestaurantCameraZoom::OutLiftFor(float aspect) const {
+    constexpr float kNarrowest = 4.0f / 3.0f;
+    if (!(fullZoomAspect > kNarrowest)) return outLift;
+    return outLift * std::clamp((aspect - kNarrowest) / (fullZoomAspect - kNarrowest), 0.0f, 1.0f);
 }
 
 float RestaurantCameraZoom::OutSizeFor(float aspect) const {
@@ -49,13 +62,15 @@ float RestaurantCameraZoom::OutSizeFor(float aspect) const {
 }
 
 void RestaurantCameraZoom::ZoomIn() {
-    if (TakeSizes()) ZoomTo(inSize);
+    if (TakeSizes()) ZoomTo(inSize, inY);
 }
 
-void RestaurantCameraZoom::ZoomTo(float size) {
+void RestaurantCameraZoom::ZoomTo(float size, float y) {
     engine::Camera* camera = localCamera.Get();
     // A show and a hide close together: the later zoom wins instead of two tweens fighting.
     engine::Tweens().KillTweensOf(*camera, false);
+    engine::Tweens().KillTweensOf(camera->gameObject(), false);
+    engine::MoveLocalY(camera->gameObject(), y, kZoomSeconds).SetEase(tweenType);
     engine::Tweens()
         .To<float>(
             *camera, [camera] { return camera->orthographicSize; },

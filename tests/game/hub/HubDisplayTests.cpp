@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/frame/config/GameConfiguration.h"
 #include "game/frame/save/JsonDateTime.h"
 #include "game/frame/save/SaveClock.h"
 #include "game/frame/scenes/GameSceneManager.h"
@@ -96,6 +97,19 @@ TEST_F(HubDisplayTest, TheButtonsOfTheLayoutFollowTheStarsAndTheDisplayHidesForA
     EXPECT_FALSE(hud->IsEnabled);
     EXPECT_FALSE(hud->content->gameObject().activeSelf());
     EXPECT_NE(harness->Click("HUDView.mapButton"), "") << "a hidden display takes no clicks";
+}
+
+TEST_F(HubDisplayTest, TheHandHintStaysOffTheMapWhereThereIsNoPlayButton) {
+    const std::string& mapScene = GameConfiguration::Get().MapScene;
+    ASSERT_FALSE(mapScene.empty());
+    Show(1);
+    ASSERT_TRUE(hud->handAnimation->activeSelf());
+    hud->OnLoadingSceneEnded(GameSceneManager::GuidOf(mapScene));
+    EXPECT_FALSE(hud->handAnimation->activeSelf());
+    Show(1);
+    EXPECT_FALSE(hud->handAnimation->activeSelf()) << "showing the display on the map";
+    hud->OnLoadingSceneEnded("a restaurant scene");
+    EXPECT_TRUE(hud->handAnimation->activeSelf());
 }
 
 TEST_F(HubDisplayTest, TheMapButtonSwitchesOnceWithinTwoSecondsAndThePlayButtonWaitsOutALevelUp) {
@@ -300,14 +314,28 @@ TEST_F(HubDisplayTest, AWideScreenZoomsTheLobbyOutLess) {
     const struct {
         float aspect, size;
     } cases[] = {
-        {4.0f / 3.0f, 7.9f},  {16.0f / 9.0f, 7.9f}, {17.0f / 9.0f, 7.9f * 16.0f / 17.0f},
-        {20.0f / 9.0f, 7.2f}, {3.0f, 7.2f},
+        {4.0f / 3.0f, 7.9f},  {16.0f / 9.0f, 7.9f}, {1.8f, 7.9f * 16.0f / 9.0f / 1.8f},
+        {20.0f / 9.0f, 7.7f}, {3.0f, 7.7f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(zoom->OutSizeFor(c.aspect), c.size) << c.aspect;
 
+    // From 4:3 to 16:9 the zoomed-out camera sinks, raising the chairs off the bottom row's labels.
+    const struct {
+        float aspect, lift;
+    } lifts[] = {
+        {4.0f / 3.0f, 0.0f}, {14.0f / 9.0f, 0.15f}, {16.0f / 9.0f, 0.3f}, {20.0f / 9.0f, 0.3f}, {1.0f, 0.0f},
+    };
+    for (const auto& c : lifts) EXPECT_NEAR(zoom->OutLiftFor(c.aspect), c.lift, 1e-6f) << c.aspect;
+
     harness->Engine().Service<engine::Screen>()->Set(2400, 1080, 160);
     Show(3);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.2f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.7f);
+    EXPECT_FLOAT_EQ(object.transform.localPosition.y, -0.3f);
+    hud->ToggleVisibility(false);
+    harness->RunFor(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+    EXPECT_FLOAT_EQ(object.transform.localPosition.y, 0.0f)
+        << "a level sees the room from where it was authored";
 }
 
 TEST(LevelRewardGrantTest, ARewardOfPowerUpsAloneIsSavedAtOnce) {
