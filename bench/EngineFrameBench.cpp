@@ -35,6 +35,15 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(BenchWaiter) {}
 
+// The floor of the next one: a frame of an engine with the tween system and nothing else.
+void BM_EmptyFrameStep(benchmark::State& state) {
+    Brisolo::Gameplay::bench::EndRun();  // one engine at a time
+    Engine engine;
+    TweenSystem::Install(engine);
+    for (auto _ : state) engine.Step(kFrame);
+}
+BENCHMARK(BM_EmptyFrameStep)->Unit(benchmark::kMicrosecond);
+
 // 2,000 updating components, 500 live routines (half waiting seconds, half the next frame) and 500
 // running tweens.
 void BM_FrameStep(benchmark::State& state) {
@@ -56,6 +65,7 @@ void BM_FrameStep(benchmark::State& state) {
     for (auto _ : state) engine.Step(kFrame);
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
     state.counters["components"] = static_cast<double>(engine.GetLifecycle().LiveComponentCount());
+    state.counters["updating"] = static_cast<double>(engine.GetLifecycle().UpdatingComponentCount());
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 

@@ -99,6 +99,10 @@ void RunScene(benchmark::State& state, const std::string& scene, bool withStars,
                                         "MAP_FRAME_SCREENSHOT");
     for (auto _ : state) harness.Step();
     state.counters["gameSecondsPerSecond"] = RealTimeFactor();
+    // How many components the scene holds, and how many of them the update pass visits.
+    const engine::Lifecycle& lifecycle = harness.Engine().GetLifecycle();
+    state.counters["components"] = static_cast<double>(lifecycle.LiveComponentCount());
+    state.counters["updating"] = static_cast<double>(lifecycle.UpdatingComponentCount());
 }
 
 void BM_HeadlessEmptyFrame(benchmark::State& state) {

@@ -80,7 +80,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+    bool updates_ = false;         // its type overrides Update
+    bool live_ = false;            // attached and not yet torn down
     std::uint64_t creationOrder_ = 0;
+    std::size_t updateSlot_ = 0;  // its place in the lifecycle's update list, when it updates
     std::vector<Subscription> subscriptions_;
 };
 

@@ -139,10 +139,12 @@ Scene* Engine::FindSceneByHandle(std::uint64_t handle) const {
 // ------------------------------------------------------------------------------------ objects
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+    lifecycle_.NoteHierarchyChange();
     if (parent) {
         auto object = std::make_unique<SceneObject>(std::move(name));
         SceneObject* raw = object.get();
         object->parent_ = parent;
+        object->RefreshActiveInHierarchy();
         object->SetSceneRecursive(parent->scene_);
         parent->children_.push_back(std::move(object));
         return *raw;

@@ -51,11 +51,14 @@ void Lifecycle::RunPendingStarts() {
 void Lifecycle::RunUpdates() {
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Component* component = updateList_[i];
-        if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
+        if (!component || !component->started_ || !component->enabled_ || component->IsDestroying()) continue;
+        const SceneObject* owner = component->owner_;
+        if (!owner->activeInHierarchy() || owner->IsDestroying()) continue;
         Contain([this, i] { return UpdateOrigin(i); }, [component] { component->Update(); });
     }
     if (nulledUpdates_ > 64 && nulledUpdates_ * 2 > updateList_.size()) {
         std::erase(updateList_, nullptr);
+        for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
         nulledUpdates_ = 0;
     }
 }
@@ -81,7 +84,13 @@ void Lifecycle::RunDeferredDestroys() {
 
 void Lifecycle::OnComponentAttached(Component& component) {
     component.creationOrder_ = nextCreationOrder_++;
-    updateList_.push_back(&component);
+    NoteHierarchyChange();
+    component.live_ = true;
+    ++liveComponents_;
+    if (component.updates_) {
+        component.updateSlot_ = updateList_.size();
+        updateList_.push_back(&component);
+    }
     if (wakeBatchDepth_ == 0 && component.GetSceneObject()->activeInHierarchy()) WakeAndEnable(component);
 }
 
@@ -112,6 +121,7 @@ void Lifecycle::Disable(Component& component) {
 }
 
 void Lifecycle::OnActivated(SceneObject& root) {
+    NoteHierarchyChange();
     if (wakeBatchDepth_ > 0) return;
     // Objects whose own flag is off stay asleep with their subtree.
     for (auto& control : Subtree(root, false)) {
@@ -122,6 +132,7 @@ void Lifecycle::OnActivated(SceneObject& root) {
 }
 
 void Lifecycle::OnDeactivated(SceneObject& root) {
+    NoteHierarchyChange();
     for (auto& control : Subtree(root, true)) {
         auto* object = static_cast<SceneObject*>(control->object);
         if (!object) continue;
@@ -134,6 +145,7 @@ void Lifecycle::OnDeactivated(SceneObject& root) {
 }
 
 void Lifecycle::OnComponentEnabledChanged(Component& component) {
+    NoteHierarchyChange();
     if (!component.awoken_ || wakeBatchDepth_ > 0) return;
     if (component.enabled_)
         WakeAndEnable(component);
@@ -174,9 +186,12 @@ void Lifecycle::TearDownComponent(Component& component) {
     routines_.StopAll(component);
     delayed_.CancelAll(component);
     component.subscriptions_.clear();
-    auto it = std::find(updateList_.begin(), updateList_.end(), &component);
-    if (it != updateList_.end()) {
-        *it = nullptr;
+    if (!component.live_) return;
+    NoteHierarchyChange();
+    component.live_ = false;
+    --liveComponents_;
+    if (component.updates_) {
+        updateList_[component.updateSlot_] = nullptr;
         ++nulledUpdates_;
     }
 }
@@ -201,6 +216,7 @@ void Lifecycle::DestroyNow(Object* object) {
     std::shared_ptr<ObjectControl> control = sceneObject->Control();
     DestroyObjectTree(*sceneObject);
     if (!control->object) return;  // a hook already removed it
+    NoteHierarchyChange();
     if (SceneObject* parent = sceneObject->parent_) {
         auto& siblings = parent->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -216,6 +232,7 @@ void Lifecycle::Clear() {
     pendingStarts_.clear();
     updateList_.clear();
     nulledUpdates_ = 0;
+    liveComponents_ = 0;
 }
 
 }  // namespace engine

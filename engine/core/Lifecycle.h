@@ -45,7 +45,14 @@ public:
     // Forgets what is left once every scene is gone.
     void Clear();
 
-    std::size_t LiveComponentCount() const { return updateList_.size() - nulledUpdates_; }
+    std::size_t LiveComponentCount() const { return liveComponents_; }
+    // Counts every change to which objects are active, who their parents and siblings are and which
+    // components they have or have enabled, so that caches of a tree (UI layout) know when to redo.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
+
+    // Live components whose type overrides Update: the only ones the update pass visits.
+    std::size_t UpdatingComponentCount() const { return updateList_.size() - nulledUpdates_; }
 
 private:
     friend class WakeBatch;
@@ -61,8 +68,11 @@ private:
 
     RoutineScheduler& routines_;
     DelayedCalls& delayed_;
-    std::vector<Component*> updateList_;  // creation order; destroyed entries are nulled
+    // Components that override Update, in creation order; destroyed entries are nulled.
+    std::vector<Component*> updateList_;
     std::size_t nulledUpdates_ = 0;
+    std::size_t liveComponents_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<ObjectControl>> destroyQueue_;
     std::uint64_t nextCreationOrder_ = 1;

@@ -146,11 +146,12 @@ void RoutineScheduler::Run(Phase phase) {
     inEndOfFrame_ = phase == Phase::EndOfFrame;
     ++runDepth_;
     // Routines started during this pass are appended and seen by it, but cannot resume this frame.
+    // Nothing leaves the list while a pass runs (see Compact), so a plain pointer is safe.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        std::shared_ptr<RoutineState> state = routines_[i];
-        Advance(*state, phase);
-        if (state->stopped) Kill(*state);
-        ReportIfFailed(*state);
+        RoutineState& state = *routines_[i];
+        Advance(state, phase);
+        if (state.stopped) Kill(state);
+        ReportIfFailed(state);
     }
     --runDepth_;
     inEndOfFrame_ = false;

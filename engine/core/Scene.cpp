@@ -30,6 +30,7 @@ SceneObject* Scene::FindPath(std::string_view path) const {
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
     object->parent_ = nullptr;
+    object->RefreshActiveInHierarchy();
     object->SetSceneRecursive(this);
     roots_.push_back(std::move(object));
 }

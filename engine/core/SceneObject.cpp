@@ -21,18 +21,19 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    const bool isActive = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    const bool isActive = activeInHierarchy_;
     Engine& engine = Engine::Current();
     if (!wasActive && isActive)
         engine.GetLifecycle().OnActivated(*this);
@@ -74,6 +75,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    Engine::Current().GetLifecycle().NoteHierarchyChange();
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -81,7 +83,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     for (SceneObject* p = parent; p; p = p->parent_) {
         if (p == this) return;  // cannot move under its own subtree
     }
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     std::unique_ptr<SceneObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -99,8 +101,10 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         scene_->AdoptRoot(std::move(self));
     }
-    const bool isActive = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    const bool isActive = activeInHierarchy_;
     Engine& engine = Engine::Current();
+    engine.GetLifecycle().NoteHierarchyChange();
     if (!wasActive && isActive)
         engine.GetLifecycle().OnActivated(*this);
     else if (wasActive && !isActive)
@@ -137,9 +141,10 @@ Vec2 SceneObject::WorldScale() const {
     return scale;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, bool updates) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->updates_ = updates || raw->GetType().Updates();
     components_.push_back(std::move(component));
     Engine::Current().GetLifecycle().OnComponentAttached(*raw);
     return raw;

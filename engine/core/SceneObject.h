@@ -36,7 +36,8 @@ public:
     void SetSiblingIndex(int index);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so the frame reads it without a walk.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform transform;
@@ -52,10 +53,13 @@ public:
     T* AddComponent() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
-        Attach(std::move(component));
+        // T itself says whether it updates, also when it is an unregistered subclass.
+        Attach(std::move(component), detail::OverridesUpdate<T>());
         return raw;
     }
-    Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    Component* AddComponent(std::unique_ptr<Component> component) {
+        return Attach(std::move(component), false);
+    }
 
     // The first component that is a T (subclasses match), enabled or not.
     template <class T>
@@ -141,11 +145,14 @@ private:
     friend class Engine;
     friend class Lifecycle;
 
-    Component* Attach(std::unique_ptr<Component> component);
+    Component* Attach(std::unique_ptr<Component> component, bool updates);
     void SetSceneRecursive(Scene* scene);
+    // Derives the cached flag from the parent's; the subtree follows when it changes.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -6,8 +6,8 @@
 namespace engine {
 
 TypeInfo::TypeInfo(std::string name, const TypeInfo* parent,
-                   std::function<std::unique_ptr<Component>()> factory)
-    : name_(std::move(name)), parent_(parent), factory_(std::move(factory)) {}
+                   std::function<std::unique_ptr<Component>()> factory, bool updates)
+    : name_(std::move(name)), parent_(parent), factory_(std::move(factory)), updates_(updates) {}
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* type = this; type; type = type->parent_) {

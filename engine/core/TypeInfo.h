@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -24,9 +25,12 @@ struct MethodInfo {
 
 class TypeInfo {
 public:
-    TypeInfo(std::string name, const TypeInfo* parent, std::function<std::unique_ptr<Component>()> factory);
+    TypeInfo(std::string name, const TypeInfo* parent, std::function<std::unique_ptr<Component>()> factory,
+             bool updates = false);
 
     const std::string& Name() const { return name_; }
+    // Whether the type (or an ancestor) overrides Update: the frame visits only those components.
+    bool Updates() const { return updates_; }
     const TypeInfo* Parent() const { return parent_; }
     bool IsA(const TypeInfo& other) const;
     bool CanCreate() const { return static_cast<bool>(factory_); }
@@ -71,6 +75,7 @@ private:
     std::string name_;
     const TypeInfo* parent_;
     std::function<std::unique_ptr<Component>()> factory_;
+    bool updates_;
     std::map<std::string, MethodInfo, std::less<>> methods_;
 };
 
@@ -108,7 +113,8 @@ private:
     ::engine::TypeInfo& Type::StaticType() {                                                        \
         static ::engine::TypeInfo* info = [] {                                                      \
             auto* created = new ::engine::TypeInfo(NameText, &Type::RegisteredParent::StaticType(), \
-                                                   ::engine::detail::FactoryFor<Type>());           \
+                                                   ::engine::detail::FactoryFor<Type>(),            \
+                                                   ::engine::detail::OverridesUpdate<Type>());      \
             engine_register_methods_##Type(*created);                                               \
             ::engine::ComponentRegistry::Instance().Add(*created);                                  \
             return created;                                                                         \
@@ -119,6 +125,13 @@ private:
     static void engine_register_methods_##Type([[maybe_unused]] ::engine::TypeInfo& type)
 
 namespace engine::detail {
+// `&T::Update` names the class that declares the Update found for T, so this holds exactly when T
+// or one of its ancestors below Component overrides it.
+template <class T>
+constexpr bool OverridesUpdate() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+}
+
 template <class T>
 std::function<std::unique_ptr<Component>()> FactoryFor() {
     if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {

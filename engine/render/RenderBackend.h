@@ -32,6 +32,8 @@ public:
     virtual Size OutputSize() const = 0;
     // Whether textures need pixels: a backend that draws nothing lets labels skip rasterizing.
     virtual bool DrawsPixels() const = 0;
+    // Whether nothing drawn is shown or kept (a headless run): the frame's drawing can be skipped.
+    virtual bool KeepsNothing() const { return false; }
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

@@ -53,7 +53,7 @@ Subscription Renderer::AddDrawPass(int order, std::string name, std::function<vo
 }
 
 void Renderer::OnRender() {
-    DrawFrame();
+    if (!backend_->KeepsNothing()) DrawFrame();
     backend_->Present();
 }
 

@@ -62,11 +62,12 @@ void TweenSystem::OnAnimate() {
     const std::uint64_t frame = time.FrameCount();
     const double scaled = time.DeltaTime();
     const double unscaled = time.UnscaledDeltaTime();
-    // By index and by copy: callbacks may add tweens (they wait for the next frame) or end any.
+    // By index: callbacks may add tweens (they wait for the next frame) or end any; none leaves the
+    // list before the erase below, so each stays alive through its step.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        const std::shared_ptr<TweenCore> core = tweens_[i];
-        if (core->IsNested() || core->createdFrame >= frame) continue;
-        core->Advance(core->unscaled ? unscaled : scaled);
+        TweenCore& core = *tweens_[i];
+        if (core.IsNested() || core.createdFrame >= frame) continue;
+        core.Advance(core.unscaled ? unscaled : scaled);
     }
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& core) {
         if (core->IsNested()) return true;  // its sequence has it now

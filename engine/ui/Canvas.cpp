@@ -52,8 +52,8 @@ void Canvas::Awake() {
     // had its say about the render mode.
     RectTransform& rect = CanvasRect();
     if (renderMode != CanvasRenderMode::ScreenSpace || !IsRootCanvas()) return;
-    rect.pivot = {0.5f, 0.5f};
-    rect.sizeDelta = Scale().size;
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(Scale().size);
 }
 
 void Canvas::OnEnable() {
@@ -80,7 +80,7 @@ CanvasScale Canvas::ComputeScale(Vec2 screen, Vec2 reference, float matchWidthOr
 CanvasScale Canvas::Scale() const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
         const RectTransform* rect = gameObject().GetComponent<RectTransform>();
-        return {1, rect ? rect->sizeDelta : referenceResolution};
+        return {1, rect ? rect->sizeDelta() : referenceResolution};
     }
     return ComputeScale(ScreenSize(), referenceResolution, matchWidthOrHeight, screenMatchMode);
 }
@@ -102,8 +102,8 @@ void Canvas::Place() {
     const CanvasScale scale = Scale();
     const Vec2 screen = ScreenSize();
     RectTransform& rect = CanvasRect();
-    rect.pivot = {0.5f, 0.5f};
-    rect.sizeDelta = scale.size;
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(scale.size);
     Transform& transform = gameObject().transform;
     transform.localPosition = {screen.x * 0.5f, screen.y * 0.5f, transform.localPosition.z};
     transform.localRotation = 0;
@@ -144,7 +144,41 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 }
 
 void Canvas::ForceUpdateCanvases() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
     for (Canvas* canvas : RootCanvasesInDrawOrder()) UiLayout::Run(*canvas);
+    UiRegistry& registry = UiRegistry::Of(*engine);
+    for (Canvas* canvas : registry.canvases) canvas->layoutDirty_ = false;
+    // What the passes set themselves (and any hierarchy change they made) needs no second pass.
+    registry.laidOutHierarchy = engine->GetLifecycle().HierarchyVersion();
+    registry.laidOutScreen = ScreenSize();
+}
+
+void Canvas::UpdateChangedCanvases() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    UiRegistry& registry = UiRegistry::Of(*engine);
+    if (registry.laidOutHierarchy != engine->GetLifecycle().HierarchyVersion() ||
+        !(registry.laidOutScreen == ScreenSize())) {
+        ForceUpdateCanvases();
+        return;
+    }
+    const auto& enabled = registry.canvases;
+    if (std::none_of(enabled.begin(), enabled.end(), [](const Canvas* c) { return c->layoutDirty_; })) return;
+    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+        if (canvas->layoutDirty_) UiLayout::Run(*canvas);
+    }
+    for (Canvas* canvas : registry.canvases) canvas->layoutDirty_ = false;
+    registry.laidOutHierarchy = engine->GetLifecycle().HierarchyVersion();
+}
+
+void Canvas::MarkLayoutDirtyAbove(const SceneObject& object) {
+    if (UiLayout::Running()) return;  // the pass's own writes
+    Canvas* root = nullptr;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (Canvas* canvas = o->GetComponent<Canvas>()) root = canvas;
+    }
+    if (root) root->layoutDirty_ = true;
 }
 
 }  // namespace engine

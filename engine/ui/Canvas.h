@@ -14,6 +14,10 @@
 // the screen canvases.
 //
 // Canvases nested under another canvas are part of their root's tree; only root canvases draw.
+//
+// The frame lays a root canvas out again only when its tree changed: a rectangle or label set through
+// its setters, an object (de)activated, moved, added or removed anywhere, components added, removed,
+// enabled or disabled, or a new window size.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -66,6 +70,13 @@ public:
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     // Runs the layout pass of every root canvas now (layout groups, fitters, local positions).
     static void ForceUpdateCanvases();
+    // Runs it only for the root canvases whose trees changed since their last pass.
+    static void UpdateChangedCanvases();
+    // Marks the root canvas above (or on) `object`, if there is one, for a new pass.
+    static void MarkLayoutDirtyAbove(const SceneObject& object);
+
+private:
+    bool layoutDirty_ = false;  // set on root canvases only
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ struct Walk {
 }  // namespace
 
 void CanvasDrawing::DrawAll(Renderer& renderer) {
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateChangedCanvases();
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode == CanvasRenderMode::WorldSpace && !Camera::Main()) continue;
         Walk walk{renderer, {}};

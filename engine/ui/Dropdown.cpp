@@ -22,9 +22,9 @@ constexpr Color kClear{1, 1, 1, 0};
 
 RectTransform& Stretched(SceneObject& object) {
     auto* rect = object.AddComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
     return *rect;
 }
 
@@ -102,8 +102,8 @@ void Dropdown::Show() {
     if (!canvas->CanvasRect().ScreenToLocal(own->ScreenCorners()[0], corner)) corner = {};
     SceneObject& panel = engine.CreateObject("Panel", &list);
     auto* panelRect = panel.AddComponent<RectTransform>();
-    panelRect->pivot = {0, 1};
-    panelRect->sizeDelta = {own->Size().x, itemHeight * static_cast<float>(options.size())};
+    panelRect->SetPivot({0, 1});
+    panelRect->SetSizeDelta({own->Size().x, itemHeight * static_cast<float>(options.size())});
     panelRect->SetAnchoredPosition(corner);
     panel.AddComponent<Image>()->color = kPanel;
     auto* column = panel.AddComponent<VerticalLayoutGroup>();
@@ -112,13 +112,13 @@ void Dropdown::Show() {
 
     for (std::size_t i = 0; i < options.size(); ++i) {
         SceneObject& item = engine.CreateObject("Item " + std::to_string(i), &panel);
-        item.AddComponent<RectTransform>()->sizeDelta = {own->Size().x, itemHeight};
+        item.AddComponent<RectTransform>()->SetSizeDelta({own->Size().x, itemHeight});
         const int index = static_cast<int>(i);
         AddButton(item, index == value_ ? kChosen : kClear).onClick.Subscribe(*this, [this, index] {
             Pick(index);
         });
         SceneObject& label = engine.CreateObject("Label", &item);
-        Stretched(label).sizeDelta = {-48, 0};
+        Stretched(label).SetSizeDelta({-48, 0});
         auto* text = label.AddComponent<Text>();
         text->SetText(options[i]);
         text->alignment = TextAnchor::MiddleLeft;

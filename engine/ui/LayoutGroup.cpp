@@ -145,10 +145,10 @@ void LayoutGroup::ApplyLayout() {
         const float childTop = top - (vertical ? start : crossStart);
 
         RectTransform& child = *item.rect;
-        child.anchorMin = child.anchorMax = {0, 1};
+        child.SetAnchors({0, 1});
         child.SetDrivenSize({width, height});
-        child.SetAnchoredPosition({childLeft + child.pivot.x * width - r.x,
-                                   childTop - height + child.pivot.y * height - (r.y + r.height)});
+        child.SetAnchoredPosition({childLeft + child.pivot().x * width - r.x,
+                                   childTop - height + child.pivot().y * height - (r.y + r.height)});
     }
 }
 

@@ -12,11 +12,40 @@ ENGINE_REGISTER_COMPONENT(RectTransform) {}
 
 void RectTransform::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
-    visitor.Field("anchorMin", anchorMin);
-    visitor.Field("anchorMax", anchorMax);
-    visitor.Field("pivot", pivot);
+    visitor.Field("anchorMin", anchorMin_);
+    visitor.Field("anchorMax", anchorMax_);
+    visitor.Field("pivot", pivot_);
     visitor.Field("anchoredPosition", anchoredPosition_);
-    visitor.Field("sizeDelta", sizeDelta);
+    visitor.Field("sizeDelta", sizeDelta_);
+}
+
+void RectTransform::MarkLayoutDirty() {
+    if (GetSceneObject()) Canvas::MarkLayoutDirtyAbove(gameObject());
+}
+
+void RectTransform::SetAnchorMin(Vec2 anchor) {
+    anchorMin_ = anchor;
+    MarkLayoutDirty();
+}
+
+void RectTransform::SetAnchorMax(Vec2 anchor) {
+    anchorMax_ = anchor;
+    MarkLayoutDirty();
+}
+
+void RectTransform::SetAnchors(Vec2 anchor) {
+    anchorMin_ = anchorMax_ = anchor;
+    MarkLayoutDirty();
+}
+
+void RectTransform::SetPivot(Vec2 value) {
+    pivot_ = value;
+    MarkLayoutDirty();
+}
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    sizeDelta_ = value;
+    MarkLayoutDirty();
 }
 
 void RectTransform::Awake() {
@@ -38,22 +67,22 @@ Canvas* RectTransform::RootCanvas() const {
 
 Vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
-    if (!parent) return sizeDelta;
+    if (!parent) return sizeDelta_;
     const Vec2 parentSize = parent->Size();
-    return {(anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x,
-            (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
+    return {(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {
     const Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 void RectTransform::SetSize(Vec2 size) {
     const RectTransform* parent = ParentRect();
     const Vec2 parentSize = parent ? parent->Size() : Vec2{};
-    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parentSize.x,
-                 size.y - (anchorMax.y - anchorMin.y) * parentSize.y};
+    SetSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * parentSize.x,
+                  size.y - (anchorMax_.y - anchorMin_.y) * parentSize.y});
 }
 
 void RectTransform::SetDrivenSize(Vec2 size) {
@@ -61,7 +90,7 @@ void RectTransform::SetDrivenSize(Vec2 size) {
         naturalSize_ = Size();
         hasNaturalSize_ = true;
     }
-    sizeDelta = size;
+    SetSizeDelta(size);
 }
 
 void RectTransform::AdoptLocalMove() {
@@ -82,6 +111,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     AdoptLocalMove();
     anchoredPosition_ = position;
     SyncLocalPosition();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SyncLocalPosition() {
@@ -89,8 +119,8 @@ void RectTransform::SyncLocalPosition() {
     if (!parentRect) return;
     AdoptLocalMove();
     const Rect parent = parentRect->rect();
-    const Vec2 reference{parent.x + parent.width * Lerp(anchorMin.x, anchorMax.x, pivot.x),
-                         parent.y + parent.height * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+    const Vec2 reference{parent.x + parent.width * Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
+                         parent.y + parent.height * Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
     const Vec2 local = reference + anchoredPosition_;
     Vec3& position = gameObject().transform.localPosition;
     position = {local.x, local.y, position.z};

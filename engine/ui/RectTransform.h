@@ -11,6 +11,9 @@
 // directly (a transform tween) moves `anchoredPosition` along at the next layout pass or read.
 // A rectangle whose parent has none is a root: its size is `sizeDelta` and its transform is its own
 // (a world canvas), or the canvas's to set (a screen canvas).
+//
+// Every setter marks the root canvas for a new layout pass; a canvas nothing marked keeps its last
+// one (a local position written straight into the transform is taken up at the next pass or read).
 #include <array>
 
 #include "engine/core/Component.h"
@@ -23,10 +26,16 @@ class RectTransform final : public Component {
     ENGINE_COMPONENT(RectTransform, Component)
 
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 anchor);
+    void SetAnchorMax(Vec2 anchor);
+    // Both anchors at one point.
+    void SetAnchors(Vec2 anchor);
+    void SetPivot(Vec2 value);
+    void SetSizeDelta(Vec2 value);
 
     void VisitFields(FieldVisitor& visitor) override;
     void Awake() override;
@@ -66,7 +75,12 @@ public:
 
 private:
     void AdoptLocalMove();
+    void MarkLayoutDirty();
 
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
     Vec2 anchoredPosition_;
     Vec2 writtenLocal_;    // the local position the last sync wrote
     bool synced_ = false;  // until the first sync, the transform's position is not ours to read

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ float Slider::Constrained(float value) const {
 
 void Slider::SetValueWithoutNotify(float value) {
     value_ = Constrained(value);
+    if (GetSceneObject()) Canvas::MarkLayoutDirtyAbove(gameObject());  // the fill and handle follow
 }
 
 void Slider::SetValue(float value) {
@@ -98,15 +100,18 @@ void Slider::ApplyLayout() {
     const float t = NormalizedValue();
     const bool vertical = IsVertical(direction);
     const bool reversed = IsReversed(direction);
-    auto setAxis = [vertical](Vec2& v, float value) { (vertical ? v.y : v.x) = value; };
+    auto onAxis = [vertical](Vec2 v, float value) {
+        (vertical ? v.y : v.x) = value;
+        return v;
+    };
     if (fillRect) {
-        setAxis(fillRect->anchorMin, reversed ? 1 - t : 0);
-        setAxis(fillRect->anchorMax, reversed ? 1 : t);
+        fillRect->SetAnchorMin(onAxis(fillRect->anchorMin(), reversed ? 1 - t : 0));
+        fillRect->SetAnchorMax(onAxis(fillRect->anchorMax(), reversed ? 1 : t));
     }
     if (handleRect) {
         const float at = reversed ? 1 - t : t;
-        setAxis(handleRect->anchorMin, at);
-        setAxis(handleRect->anchorMax, at);
+        handleRect->SetAnchorMin(onAxis(handleRect->anchorMin(), at));
+        handleRect->SetAnchorMax(onAxis(handleRect->anchorMax(), at));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ void Text::Awake() {
 
 void Text::OnDestroy() {
     iconRequests_.clear();  // releases the icons' loads
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    if (GetSceneObject()) Canvas::MarkLayoutDirtyAbove(gameObject());
 }
 
 void Text::SetIcons(std::vector<std::shared_ptr<const Sprite>> icons) {

@@ -39,7 +39,8 @@ public:
     void Draw(const UiDrawContext& context) override;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A new text marks the canvas for layout (its preferred size may change).
+    void SetText(std::string text);
     void SetIcons(std::vector<std::shared_ptr<const Sprite>> icons);
 
     TextStyle Style() const;

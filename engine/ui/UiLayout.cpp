@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+int runningPasses = 0;
+
 void Visit(SceneObject& object) {
     if (!object.activeInHierarchy() || object.IsDestroying()) return;
     if (RectTransform* rect = object.GetComponent<RectTransform>()) rect->SyncLocalPosition();
@@ -31,8 +33,16 @@ void Visit(SceneObject& object) {
 }  // namespace
 
 void UiLayout::Run(Canvas& canvas) {
+    struct Guard {
+        Guard() { ++runningPasses; }
+        ~Guard() { --runningPasses; }
+    } guard;
     canvas.Place();
     Visit(canvas.gameObject());
+}
+
+bool UiLayout::Running() {
+    return runningPasses > 0;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The layout pass of a canvas: places a screen canvas for the window, then walks its active tree top
 // down, running each object's layout controllers and keeping every rectangle's local position in
 // step with its anchors. The UI system runs it before hit tests and before drawing; tests and code
-// that need rectangles at once run it through Canvas::ForceUpdateCanvases.
+// that need rectangles at once run it through Canvas::ForceUpdateCanvases; the frame runs it only for
+// canvases that changed (Canvas::UpdateChangedCanvases).
 namespace engine {
 
 class Canvas;
@@ -10,6 +11,8 @@ class Canvas;
 class UiLayout {
 public:
     static void Run(Canvas& canvas);
+    // While a pass runs: its own writes mark nothing.
+    static bool Running();
 };
 
 }  // namespace engine

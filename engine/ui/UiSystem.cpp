@@ -40,7 +40,7 @@ void UiSystem::OnFrameBegin() {
 }
 
 void UiSystem::OnAnimate() {
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateChangedCanvases();
 }
 
 }  // namespace engine

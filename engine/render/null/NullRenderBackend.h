@@ -1,7 +1,8 @@
 #pragma once
 // The headless backend: draws nothing. Made for a test, it keeps what it was asked to draw in the
 // last frame, so the test can read the drawing order, the positions, the colours and the clip of
-// every call; a headless run of the game makes one that keeps nothing.
+// every call; a headless run of the game makes one that keeps nothing, and the renderer then skips
+// its frames' drawing.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
 
     Size OutputSize() const override { return size_; }
     bool DrawsPixels() const override { return false; }
+    bool KeepsNothing() const override { return recording_ == Recording::Nothing; }
 
     void BeginFrame(Color clear) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

@@ -42,7 +42,8 @@ void TutorialActions::PlaceBalloon(engine::SceneObject* characterObject, bool is
     auto* rect = characterObject ? characterObject->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
     const engine::Vec2 corner{isRight ? 1.0f : 0.0f, isDown ? 0.0f : 1.0f};
-    rect->anchorMin = rect->anchorMax = rect->pivot = corner;
+    rect->SetAnchors(corner);
+    rect->SetPivot(corner);
     // Clear of the screen edge, and below the level display at the top.
     rect->SetAnchoredPosition(
         {isRight ? -kBalloonMargin : kBalloonMargin, isDown ? kBalloonMargin : -kBalloonTop});
@@ -62,7 +63,7 @@ void TutorialActions::SetSpotlightPosition(engine::SceneObject* spotlight, engin
         // Screen pixels from the top-left into the canvas's units from its top-left corner.
         const engine::Vec2 screen = camera->WorldToScreen(target);
         const float scale = canvas->Scale().scaleFactor > 0 ? canvas->Scale().scaleFactor : 1.0f;
-        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->SetAnchors({0, 1});
         rect->SetAnchoredPosition({screen.x / scale, -screen.y / scale});
     }
     Invoke("SpotlightMoved", duration);
@@ -73,7 +74,7 @@ void TutorialActions::SetSpotlightRadius(int radius, engine::Animator* spotlight
     if (spotlightAnimator) spotlightAnimator->SetInteger("diameter", radius);
     if (auto* rect = spotlight ? spotlight->GetComponent<engine::RectTransform>() : nullptr) {
         const float size = static_cast<float>(radius) * kSpotlightUnitsPerDiameter;
-        rect->sizeDelta = {size, size};
+        rect->SetSizeDelta({size, size});
         if (auto* ring = spotlight->GetComponent<engine::Image>()) ring->cornerRadius = size / 2;
     }
 }

@@ -92,7 +92,7 @@ void LevelSelectorView::CreateSeasonObjects(const std::vector<Models::SeasonMode
                   static_cast<std::int32_t>(seasons[s].levels.size()));
         seasonLevelRows.emplace_back(row);
     }
-    content->sizeDelta.y = static_cast<float>(seasons.size()) * rowHeight;
+    content->SetSizeDelta({content->sizeDelta().x, static_cast<float>(seasons.size()) * rowHeight});
 }
 
 std::string LevelSelectorView::UpdateHearderText(bool normalMode) {

@@ -176,7 +176,7 @@ void UpgradeShopView::SetSpotlight(SpotlightSize size, SpotlightObjects focus) {
     auto* rect = spotlightObject->GetComponent<engine::RectTransform>();
     if (shape < spotlightShapes.size() && spotlightShapes[shape] && rect)
         if (auto* shapeRect = spotlightShapes[shape]->GetComponent<engine::RectTransform>())
-            rect->sizeDelta = shapeRect->sizeDelta;
+            rect->SetSizeDelta(shapeRect->sizeDelta());
     engine::Tweens().KillTweensOf(*spotlightObject);
     engine::MoveWorld(*spotlightObject, target,
                       focus == SpotlightObjects::UpgradeButton ? kUpgradeButtonMoveTime : speed);
@@ -212,9 +212,9 @@ void UpgradeShopView::SetText(const std::string& localizationKey, bool isUp, boo
             auto* rect = characterBalloon->GetComponent<engine::RectTransform>();
             auto* poseRect = balloonPoses[pose]->GetComponent<engine::RectTransform>();
             if (rect && poseRect) {
-                rect->anchorMin = poseRect->anchorMin;
-                rect->anchorMax = poseRect->anchorMax;
-                rect->pivot = poseRect->pivot;
+                rect->SetAnchorMin(poseRect->anchorMin());
+                rect->SetAnchorMax(poseRect->anchorMax());
+                rect->SetPivot(poseRect->pivot());
                 rect->SetAnchoredPosition(poseRect->AnchoredPosition());
             }
         }

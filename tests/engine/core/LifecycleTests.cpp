@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -38,6 +39,11 @@ class Special : public Recorder {
     ENGINE_COMPONENT(Special, Recorder)
 };
 ENGINE_REGISTER_COMPONENT(Special) {}
+
+class Still : public Component {
+    ENGINE_COMPONENT(Still, Component)
+};
+ENGINE_REGISTER_COMPONENT(Still) {}
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -168,6 +174,111 @@ TEST_F(LifecycleTest, ExceptionInHookIsContainedAndTheFrameGoesOn) {
     engine.Step(0.1);
     EXPECT_EQ(other.updates, 2);
     EXPECT_EQ(thrower.updates, 2);
+}
+
+TEST_F(LifecycleTest, OnlyTypesThatOverrideUpdateAreOnTheUpdateList) {
+    const struct {
+        const TypeInfo& type;
+        bool updates;
+    } cases[] = {{Component::StaticType(), false},
+                 {Still::StaticType(), false},
+                 {Recorder::StaticType(), true},
+                 {Special::StaticType(), true}};
+    for (const auto& c : cases) EXPECT_EQ(c.type.Updates(), c.updates) << c.type.Name();
+
+    SceneObject& o = engine.CreateObject("A");
+    o.AddComponent<Still>();
+    Recorder& r = Add(o, "r");
+    EXPECT_EQ(engine.GetLifecycle().LiveComponentCount(), 2u);
+    EXPECT_EQ(engine.GetLifecycle().UpdatingComponentCount(), 1u);
+    engine.Destroy(&r);
+    engine.Step(0.1);
+    EXPECT_EQ(engine.GetLifecycle().LiveComponentCount(), 1u);
+    EXPECT_EQ(engine.GetLifecycle().UpdatingComponentCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AParentDeactivatedDuringTheUpdatePassStopsItsSubtreeAtOnce) {
+    Recorder& first = Add(engine.CreateObject("First"), "first");
+    SceneObject& parent = engine.CreateObject("P");
+    SceneObject& child = engine.CreateObject("C", &parent);
+    SceneObject& grandchild = engine.CreateObject("G", &child);
+    Recorder& deep = Add(grandchild, "deep");
+    engine.Step(0.1);
+    ASSERT_EQ(deep.updates, 1);
+    first.onUpdate = [&](Recorder&) { parent.SetActive(false); };
+    engine.Step(0.1);
+    EXPECT_EQ(deep.updates, 1);  // later in the same pass, already inactive
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeSelf());
+    first.onUpdate = nullptr;
+    parent.SetActive(true);
+    engine.Step(0.1);
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    EXPECT_EQ(deep.updates, 2);
+}
+
+TEST_F(LifecycleTest, MovingUnderAnInactiveParentAndBackFollowsThroughTheSubtree) {
+    SceneObject& hidden = engine.CreateObject("Hidden");
+    hidden.SetActive(false);
+    SceneObject& inner = engine.CreateObject("Inner", &hidden);
+    SceneObject& moving = engine.CreateObject("Moving");
+    SceneObject& leaf = engine.CreateObject("Leaf", &moving);
+    SceneObject& offLeaf = engine.CreateObject("OffLeaf", &moving);
+    offLeaf.SetActive(false);
+    Recorder& r = Add(leaf, "leaf");
+    engine.Step(0.1);
+    moving.SetParent(&inner);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_EQ(events.back(), "leaf.OnDisable");
+    engine.Step(0.1);
+    EXPECT_EQ(r.updates, 1);
+    hidden.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    EXPECT_FALSE(offLeaf.activeInHierarchy());  // its own flag still holds it back
+    moving.SetParent(nullptr);
+    hidden.SetActive(false);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    engine.Step(0.1);
+    EXPECT_EQ(r.updates, 2);
+    // A child made under an inactive parent starts inactive.
+    EXPECT_FALSE(engine.CreateObject("New", &inner).activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, ComponentsDestroyedDuringTheUpdatePassAreSkippedAndTheRestKeepTheirOrder) {
+    std::vector<Recorder*> all;
+    for (int i = 0; i < 200; ++i) all.push_back(&Add(engine.CreateObject("O"), std::to_string(i)));
+    engine.Step(0.1);
+    std::vector<std::string> order;
+    for (Recorder* r : all) r->onUpdate = [&order](Recorder& self) { order.push_back(self.tag); };
+    // Number 50 destroys three in four of the others, earlier and later ones alike, once.
+    bool destroyed = false;
+    all[50]->onUpdate = [&](Recorder& self) {
+        order.push_back(self.tag);
+        if (std::exchange(destroyed, true)) return;
+        for (int i = 0; i < 200; ++i) {
+            if (i % 4 != 0 && i != 50) DestroyImmediate(&all[i]->gameObject());
+        }
+    };
+    const auto expect = [](int firstSkipping, int skip) {
+        std::vector<std::string> tags;
+        for (int i = 0; i < 200; ++i) {
+            if (i == skip) continue;
+            if (i <= firstSkipping || i % 4 == 0 || i == 50) tags.push_back(std::to_string(i));
+        }
+        return tags;
+    };
+    engine.Step(0.1);
+    EXPECT_EQ(order, expect(50, -1));
+    order.clear();
+    engine.Step(0.1);
+    EXPECT_EQ(order, expect(-1, -1));
+    EXPECT_EQ(engine.GetLifecycle().UpdatingComponentCount(), 51u);
+    // After the list was compacted, a destroy still finds its entry.
+    DestroyImmediate(&all[196]->gameObject());
+    order.clear();
+    engine.Step(0.1);
+    EXPECT_EQ(order, expect(-1, 196));
+    EXPECT_EQ(engine.GetLifecycle().UpdatingComponentCount(), 50u);
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {

@@ -130,7 +130,7 @@ TEST_F(RectLayoutTest, LocalPositionAndAnchoredPositionStayInStep) {
     object.transform.localPosition.x += 30;
     EXPECT_EQ(badge.AnchoredPosition(), (Vec2{-20, -40}));
     // ...and a resize of the parent moves the anchored child with its corner.
-    panel.sizeDelta = {1000, 600};
+    panel.SetSizeDelta({1000, 600});
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(object.transform.localPosition.xy(), (Vec2{480, 260}));
     EXPECT_EQ(badge.AnchoredPosition(), (Vec2{-20, -40}));
@@ -157,7 +157,7 @@ TEST_F(RectLayoutTest, WorldCanvasesLieInTheWorldThroughTheMainCamera) {
     bubble.transform.localScale = {0.01f, 0.01f};
     auto* world = bubble.AddComponent<Canvas>();
     world->renderMode = CanvasRenderMode::WorldSpace;
-    world->CanvasRect().sizeDelta = {200, 100};
+    world->CanvasRect().SetSizeDelta({200, 100});
     RectTransform& icon = AddBox(bubble, "Icon", {1, 1}, {-25, -25}, {50, 50});
     Canvas::ForceUpdateCanvases();
     ExpectNear(world->CanvasRect().ScreenRect(), {1176 - 108, 432 - 54, 216, 108});

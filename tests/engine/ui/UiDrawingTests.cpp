@@ -59,7 +59,7 @@ TEST_F(UiDrawingTest, MasksClipTheirSubtreeAndAnEmptyMaskHidesIt) {
     ASSERT_TRUE(calls->Calls()[0].clip.has_value());
     EXPECT_EQ(*calls->Calls()[0].clip, (PixelRect{860, 490, 200, 100}));
 
-    viewport.sizeDelta = {0, 0};
+    viewport.SetSizeDelta({0, 0});
     Frames(1);
     EXPECT_TRUE(calls->Calls().empty());
 }

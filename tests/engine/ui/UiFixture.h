@@ -39,10 +39,10 @@ protected:
                            Vec2 pivot, Vec2 position, Vec2 size) {
         SceneObject& object = engine.CreateObject(name, &parent);
         auto* rect = object.AddComponent<RectTransform>();
-        rect->anchorMin = anchorMin;
-        rect->anchorMax = anchorMax;
-        rect->pivot = pivot;
-        rect->sizeDelta = size;
+        rect->SetAnchorMin(anchorMin);
+        rect->SetAnchorMax(anchorMax);
+        rect->SetPivot(pivot);
+        rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(position);
         return *rect;
     }

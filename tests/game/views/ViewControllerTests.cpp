@@ -248,7 +248,7 @@ TEST_F(ViewControllerTest, TheMissingControllerCheckWantsAnActiveController) {
 TEST_F(ViewControllerTest, AnAnimatedElementSlidesInAndOutByItsOwnSettings) {
     engine::SceneObject& element = engine.CreateObject("Element");
     auto* rect = element.AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {200, 100};
+    rect->SetSizeDelta({200, 100});
     rect->SetAnchoredPosition({10, 20});
     auto* animated = element.AddComponent<UIAnimatedComponent>();
     animated->tweenDirection = UITweenDirection::Right;

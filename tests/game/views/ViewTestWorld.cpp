@@ -48,7 +48,7 @@ engine::SceneObject& ViewWorld::BuildViewObjects(const std::string& name, const 
     fader.SetActive(false);
     engine::SceneObject& content = engine.CreateObject("Content", &root);
     auto* rect = content.AddComponent<engine::RectTransform>();
-    rect->sizeDelta = options.contentSize;
+    rect->SetSizeDelta(options.contentSize);
     rect->SetAnchoredPosition(options.contentPosition);
     engine::SceneObject& button = engine.CreateObject("Button", &content);
     button.AddComponent<engine::Button>();
