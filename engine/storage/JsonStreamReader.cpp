@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/JsonQuickScan.h"
 #include "engine/storage/JsonRecord.h"
 
 namespace engine {
@@ -188,6 +189,16 @@ Result<void> ReadInto(std::string_view text, JsonTarget root, const ParseOptions
         return Result<void>::Failure(error.what());
     }
     return Result<void>::Success();
+}
+
+bool ReadQuickly(std::string_view text, JsonTarget root, const ParseOptions& options) {
+    if (text.size() > options.maxBytes) return false;
+    TargetSax sax(root, options);
+    try {
+        return json_quick::Scan(text, sax);
+    } catch (const std::exception&) {  // allocation failures: the library's parse reports them
+        return false;
+    }
 }
 
 }  // namespace json_read

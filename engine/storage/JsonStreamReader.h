@@ -212,6 +212,9 @@ JsonTarget TargetOf(T& value) {
 
 // Parses `text` into `root` (the options' byte and depth bounds hold); the error says what is wrong.
 Result<void> ReadInto(std::string_view text, JsonTarget root, const ParseOptions& options);
+// The same with a quicker scanner that takes only plain text it is sure of; false when it did not
+// take the text, and `root` may then hold part of it.
+bool ReadQuickly(std::string_view text, JsonTarget root, const ParseOptions& options);
 
 }  // namespace json_read
 
@@ -219,6 +222,10 @@ Result<void> ReadInto(std::string_view text, JsonTarget root, const ParseOptions
 template <class T>
 Result<T> ReadRecordText(std::string_view text, const ParseOptions& options) {
     T record{};
+    if (json_read::ReadQuickly(text, json_read::TargetOf(record), options))
+        return Result<T>::Success(std::move(record));
+    // The library has the last word, and the error message, on anything the quick scan did not take.
+    record = T{};
     if (auto read = json_read::ReadInto(text, json_read::TargetOf(record), options); !read)
         return Result<T>::Failure(read.Error());
     return Result<T>::Success(std::move(record));

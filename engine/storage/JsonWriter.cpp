@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +20,51 @@ constexpr auto kByteClass = [] {
     return classes;
 }();
 
+// Whether any of eight bytes needs more than a copy: below 0x20, '"', '\\' or beyond ASCII.
+bool NeedsWork(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    return ((word | ((word - 0x2020202020202020ull) & ~word)) & kHighs) != 0 ||
+           hasZero(word ^ (kOnes * '"')) != 0 || hasZero(word ^ (kOnes * '\\')) != 0;
+}
+
+// How many leading bytes of `text` are copied as they are; nearly all of a save's texts are plain
+// throughout, so they are passed over eight bytes at a time.
+std::size_t PlainPrefix(std::string_view text) {
+    std::size_t at = 0;
+    while (at + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (NeedsWork(word)) break;
+        at += sizeof word;
+    }
+    while (at < text.size() && kByteClass[static_cast<unsigned char>(text[at])] == 0) ++at;
+    return at;
+}
+
+// A plain text in quotes with an optional byte on either side, in one append.
+void PutQuoted(std::string& out, char before, std::string_view text, char after) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size() + 2 + (before != '\0') + (after != '\0'));
+    char* at = out.data() + start;
+    if (before != '\0') *at++ = before;
+    *at++ = '"';
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    if (after != '\0') *at = after;
+}
+
 }  // namespace
 
 void JsonWriter::Key(std::string_view name) {
-    Separate();
-    Escaped(name);
-    out_ += ':';
+    if (PlainPrefix(name) == name.size()) {
+        PutQuoted(out_, needComma_ ? ',' : '\0', name, ':');
+    } else {
+        Separate();
+        Escaped(name);
+        out_ += ':';
+    }
     needComma_ = false;
 }
 
@@ -61,6 +101,11 @@ void JsonWriter::Double(double value) {
 }
 
 void JsonWriter::String(std::string_view text) {
+    if (PlainPrefix(text) == text.size()) {
+        PutQuoted(out_, needComma_ ? ',' : '\0', text, '\0');
+        needComma_ = true;
+        return;
+    }
     Separate();
     Escaped(text);
 }
@@ -70,7 +115,7 @@ void JsonWriter::Escaped(std::string_view text) {
     const std::size_t start = out_.size();
     out_ += '"';
     std::size_t plainFrom = 0;  // plain bytes are copied in runs
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = PlainPrefix(text); at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (kByteClass[c] == 0) continue;
         if (kByteClass[c] == 2) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/Utf8.h"
+
 namespace Brisolo::Managers {
 namespace {
 
@@ -33,9 +35,6 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::uint8_t lead = Byte(text, at);
-        std::size_t length = 0;
-        std::uint8_t low = 0x80;
-        std::uint8_t high = 0xBF;  // allowed range of the second byte
         if (lead < 0x80) {
             ++at;
             // Runs of ASCII, almost all of a save, are passed eight bytes at a time.
@@ -46,24 +45,9 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
                 at += sizeof word;
             }
             continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return at;
         }
-        if (at + length > text.size()) return at;
-        const std::uint8_t second = Byte(text, at + 1);
-        if (second < low || second > high) return at;
-        for (std::size_t i = 2; i < length; ++i)
-            if ((Byte(text, at + i) & 0xC0) != 0x80) return at;
+        const std::size_t length = engine::Utf8SequenceLength(text.substr(at));
+        if (length == 0) return at;
         at += length;
     }
     return std::string_view::npos;

@@ -123,12 +123,11 @@ engine::Result<void> SaveGameManager::WriteSnapshot(PlayerProfile& source,
         Fill(*saveFile, source);
     }
     // Written straight into the file's buffer: the envelope is sealed around the text in place.
-    std::string buffer(SaveEnvelope::ReservedBytes, '\0');
-    buffer.reserve(writtenBytes + writtenBytes / 8);
+    // The buffer is kept between saves, so a save of a profile that has not grown allocates nothing.
+    buffer.assign(SaveEnvelope::ReservedBytes, '\0');
     engine::JsonWriter writer(buffer);
     engine::json_detail::Write(writer, *saveFile);
     const std::string_view bytes = SaveEnvelope::Seal(buffer);
-    writtenBytes = buffer.size();
     // A file the reader would refuse must never replace a good one.
     if (bytes.size() > MaxFileBytes)
         return engine::Result<void>::Failure(

@@ -60,8 +60,8 @@ private:
 
     std::optional<SaveFile> saveFile;
     bool leftoversCleared = false;
-    bool writeBlocked = false;     // a damaged file that could not be moved aside is still in place
-    std::size_t writtenBytes = 0;  // of the last save, to size the next one's buffer
+    bool writeBlocked = false;  // a damaged file that could not be moved aside is still in place
+    std::string buffer;         // the last save's bytes; its capacity serves the next save
 };
 
 }  // namespace Brisolo::Managers

@@ -107,6 +107,12 @@ void ExpectSameReading(const std::string& text) {
     if (streamed) {
         EXPECT_EQ(DumpJson(Json(streamed.Value())), DumpJson(Json(viaTree.Value())));
     }
+    // The quick scan on its own never takes what the tree refuses, nor reads a value differently.
+    Every quick{};
+    if (json_read::ReadQuickly(text, json_read::TargetOf(quick), options)) {
+        ASSERT_TRUE(viaTree) << "the quick scan took what the tree refuses: " << viaTree.Error();
+        EXPECT_EQ(DumpJson(Json(quick)), DumpJson(Json(viaTree.Value())));
+    }
 }
 
 TEST(JsonStreamTest, TheReaderTakesAndRefusesWhatTheTreeDoes) {
@@ -189,6 +195,42 @@ TEST(JsonStreamTest, TheReaderTakesAndRefusesWhatTheTreeDoes) {
         R"({'count':1})",
     };
     for (const std::string& text : cases) ExpectSameReading(text);
+}
+
+TEST(JsonStreamTest, TheQuickScanTakesPlainTextAndLeavesTheRestToTheLibrary) {
+    Every plain;
+    plain.text = "quote \" backslash \\ slash / tab \t newline \n cr \r bs \b ff \f";
+    plain.name = "caf\xC3\xA9 \xF0\x9F\x8D\x94 \xE2\x82\xAC \xF4\x8F\xBF\xBF";
+    plain.list = std::vector<int>{0, -1, 2147483647};
+    plain.big = std::numeric_limits<std::int64_t>::min();
+    plain.precise = -1.0 / 3;
+    plain.ratio = 1e20f;
+    plain.items = {Inner{}, Inner{2, "b"}};
+    struct Case {
+        std::string text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {Streamed(plain), true},
+        {" {\"extra\":[1,{\"a\":[true,false,null,\"s\"]},-2.5e3,1E+2,0.5e-1]} ", true},
+        {R"({"count":-0,"precise":-0.0})", true},
+        {R"({"text":"\u00e9"})", false},  // escapes by number: the library's
+        {"\xEF\xBB\xBF{}", false},        // a byte-order mark, which the library skips
+        {R"({"big":18446744073709551616})", false},
+        {R"({"precise":1e400})", false},
+        {R"({"count":1,"count":2})", false},
+        {"{\"text\":\"\xED\xA0\x80\"}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Every read{};
+        EXPECT_EQ(json_read::ReadQuickly(c.text, json_read::TargetOf(read), {.rejectDuplicateKeys = true}),
+                  c.taken);
+        ExpectSameReading(c.text);
+    }
+    Every read{};
+    ASSERT_TRUE(json_read::ReadQuickly(Streamed(plain), json_read::TargetOf(read), {}));
+    EXPECT_EQ(Streamed(read), Streamed(plain));
 }
 
 TEST(JsonStreamTest, DepthAndSizeBoundsHoldAsForTheTree) {
