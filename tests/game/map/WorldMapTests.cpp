@@ -6,6 +6,8 @@
 
 #include "engine/core/DocumentSource.h"
 #include "engine/core/Instantiate.h"
+#include "engine/sound/AudioSource.h"
+#include "game/audio/AudioPooler.h"
 #include "game/frame/views/ViewManager.h"
 #include "game/localization/LocalizationComponent.h"
 #include "game/progression/map/BasicDialogueView.h"
@@ -76,6 +78,30 @@ TEST_F(WorldMapTest, TheFirstRunSweepsTheMapTalksAndEntersCoffeeShop) {
     EXPECT_TRUE(world.Profile().mapTutorialComplete);
     ASSERT_TRUE(world.RunUntilLoaded(kCoffeeScene));
     EXPECT_FALSE(world.SceneLoaded(kMap));
+}
+
+TEST_F(WorldMapTest, TheFirstRunMapMusicWaitsUntilTheMapSceneHasLoaded) {
+    PlaceScreen("prefabs/AudioManager");
+    world.StartAndLoadContent();
+    auto musicPlaying = [this] {
+        const auto* pool = world.Engine().FindObjectOfType<AudioPooler>();
+        return pool && pool->bgmAudioSource && pool->bgmAudioSource->IsPlaying();
+    };
+    ASSERT_FALSE(musicPlaying());
+    bool mapAwokeWhileLoading = false;
+    bool musicWhileLoading = false;
+    world.Game().InitOnMapScene();
+    ASSERT_TRUE(world.Run().RunUntil([&] {
+        const bool mapPresent = Managers::MapManager::GetInstance() != nullptr;
+        if (world.Switcher().IsLoadingScene()) {
+            mapAwokeWhileLoading = mapAwokeWhileLoading || mapPresent;
+            musicWhileLoading = musicWhileLoading || musicPlaying();
+            return false;
+        }
+        return mapPresent && musicPlaying();
+    })) << "the map music never started";
+    EXPECT_TRUE(mapAwokeWhileLoading) << "the map started only after the load, so nothing was waited for";
+    EXPECT_FALSE(musicWhileLoading);
 }
 
 TEST_F(WorldMapTest, ADialogueStepsOnceAndEndsOnce) {

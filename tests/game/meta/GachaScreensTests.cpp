@@ -13,6 +13,8 @@
 #include "game/meta/prizes/GachaRestaurantData.h"
 #include "game/meta/prizes/GachaViewController.h"
 #include "game/meta/prizes/screens/AllGachaPrizesCollectedPopup.h"
+#include "game/meta/prizes/screens/AvailablePrizeItem.h"
+#include "game/meta/prizes/screens/AvailablePrizesView.h"
 #include "game/meta/prizes/screens/GachaTrayPurchasePopup.h"
 #include "game/meta/prizes/screens/GachaView.h"
 #include "game/meta/prizes/screens/PrizeDisplay.h"
@@ -138,6 +140,47 @@ TEST_F(GachaScreensTest, AVideoClosedEarlyPullsNothingAndShowsTheGiveUpPopup) {
     EXPECT_TRUE(IsOpen(VideoGachaViewController::kVideoGiveupView));
     EXPECT_FALSE(IsOpen(VideoGachaViewController::kVideoRewardView));
     EXPECT_FALSE(Screen().trays[0]->prizeCollected);
+}
+
+TEST_F(GachaScreensTest, APrizeListRowWithoutAPrizeOfItsTierKeepsWhatItShowedAndTheOthersFill) {
+    Views().PopViewController(GachaMachine::kAvailablePrizesView);
+    harness.RunFor(1);
+    ASSERT_TRUE(IsOpen(GachaMachine::kAvailablePrizesView));
+    auto& list = *Views().GetViewController<AvailablePrizesViewController>();
+    const auto* view = Engine().FindObjectOfType<AvailablePrizesView>(true);
+    ASSERT_NE(view, nullptr);
+    const auto& rows = view->prizeObjects;
+    ASSERT_EQ(rows.size(), 5u);
+    auto prize = [](GachaPrizeType type, std::int32_t primary, std::int32_t secondary = 0) {
+        GachaPrizeSavedInfo info;
+        info.type = type;
+        info.primaryAmount = primary;
+        info.secondaryAmount = secondary;
+        return info;
+    };
+    GachaData full;
+    full.currentPrizes = {prize(GachaPrizeType::Energy, 4), prize(GachaPrizeType::SC, 500),
+                          prize(GachaPrizeType::HC, 7), prize(GachaPrizeType::Tier4_Mix, 300, 5),
+                          prize(GachaPrizeType::Tier5_Mix, 900, 9)};
+    list.Init(full);
+    const std::string gemsShown = rows[2]->primaryAmountText->text();
+    EXPECT_EQ(gemsShown, "7");
+
+    // Tiers 0 and 2 missing: their rows stay as they were, the rows beside them take the new set.
+    GachaData lacking;
+    lacking.currentPrizes = {prize(GachaPrizeType::SC, 600), prize(GachaPrizeType::Tier4_Mix, 400, 6),
+                             prize(GachaPrizeType::Tier5_Mix, 1000, 10)};
+    const std::string energyShown = rows[0]->primaryAmountText->text();
+    list.Init(lacking);
+    EXPECT_EQ(rows[0]->primaryAmountText->text(), energyShown);
+    EXPECT_EQ(rows[1]->primaryAmountText->text(), "600");
+    EXPECT_EQ(rows[2]->primaryAmountText->text(), gemsShown);
+    EXPECT_EQ(rows[3]->mixedAmountText->text(), PrizeDisplay::AmountText(lacking.currentPrizes[1]));
+    EXPECT_EQ(rows[4]->mixedAmountText->text(), PrizeDisplay::AmountText(lacking.currentPrizes[2]));
+
+    GachaData none;
+    list.Init(none);  // an empty set touches no row
+    EXPECT_EQ(rows[1]->primaryAmountText->text(), "600");
 }
 
 TEST_F(GachaScreensTest, TheMachineDoesNotCloseWhileItsVideoOfferIsOpen) {
