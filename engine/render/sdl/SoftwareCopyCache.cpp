@@ -193,12 +193,13 @@ bool SoftwareCopyCache::MakeShape(const Shape& shape, std::span<const SDL_Vertex
     // SDL's own triangle filler, writing the colours as they are into a clear surface; blending the
     // copy later puts the same colours on the target.
     if (!scratch_ || scratch_->w < shape.width || scratch_->h < shape.height) {
+        // The scratch only grows: the old size is read before the old surface is freed.
+        const int width = std::max(shape.width, scratch_ ? scratch_->w : 0);
+        const int height = std::max(shape.height, scratch_ ? scratch_->h : 0);
         if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
         if (scratch_) SDL_FreeSurface(scratch_);
         scratchRenderer_ = nullptr;
-        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(shape.width, scratch_ ? scratch_->w : 0),
-                                                  std::max(shape.height, scratch_ ? scratch_->h : 0), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!scratch_) return false;
         scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
         if (!scratchRenderer_) return false;
